@@ -1,0 +1,271 @@
+#include "lang/IniFile.h"
+#include "LangTestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <random>
+#include <sys/stat.h>
+
+using namespace langtest;
+
+namespace {
+
+struct ReadCase
+{
+    const char* what;
+    QByteArray bytes;
+    const char* section;
+    const char* key;
+    std::optional<QString> expected;
+};
+
+class IniFileTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name = QStringLiteral("t.lng")) const { return dir.filePath(name); }
+
+    std::optional<QString> readFrom(const QByteArray& bytes, const QString& section, const QString& key)
+    {
+        writeBytes(path(), bytes);
+        return ini::readValue(path(), section, key);
+    }
+
+    // Each case as written, or padded above the size of the section reader.
+    void expectReads(const std::vector<ReadCase>& cases, bool largeFile)
+    {
+        for (const ReadCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            const QByteArray bytes = largeFile ? large(c.bytes) : c.bytes;
+            const auto got = readFrom(bytes, QString::fromUtf8(c.section), QString::fromUtf8(c.key));
+            ASSERT_EQ(got.has_value(), c.expected.has_value());
+            if (got)
+                EXPECT_EQ(got->toStdString(), c.expected->toStdString());
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(IniFileTest, SmallFilesReadLikeThePlatformReader)
+{
+    const std::vector<ReadCase> cases = {
+        {"quoted value", "[Strings]\r\n0008=\"Esatti\"\r\n", "Strings", "0008", QString("Esatti")},
+        {"section in other case", "[strings]\n0008=\"Esatti\"\n", "STRINGS", "0008", QString("Esatti")},
+        {"key in other case", "[FormMenu]\ncommand1.caption=\"Via\"\n", "FormMenu", "Command1.Caption", QString("Via")},
+        {"blanks around key and value", "[Strings]\n  0008 \t=   \"Esatti\"  \n", "Strings", "0008", QString("Esatti")},
+        {"blanks inside quotes kept", "[Strings]\n0008=\" a b \"\n", "Strings", "0008", QString(" a b ")},
+        {"no quotes", "[Strings]\n0008=Esatti\n", "Strings", "0008", QString("Esatti")},
+        {"single quotes", "[Strings]\n0008='Esatti'\n", "Strings", "0008", QString("Esatti")},
+        {"only one pair removed", "[Strings]\n0008=\"\"a\"\"\n", "Strings", "0008", QString("\"a\"")},
+        {"unmatched quote kept", "[Strings]\n0008=\"Esatti\n", "Strings", "0008", QString("\"Esatti")},
+        {"lone quote kept", "[Strings]\n0008=\"\n", "Strings", "0008", QString("\"")},
+        {"empty quotes", "[Strings]\n0008=\"\"\n", "Strings", "0008", QString("")},
+        {"missing section", "[Other]\n0008=\"x\"\n", "Strings", "0008", QString("")},
+        {"missing key", "[Strings]\n0009=\"x\"\n", "Strings", "0008", QString("")},
+        {"key of another section", "[Other]\n0008=\"x\"\n[Strings]\n0009=\"y\"\n", "Strings", "0008", QString("")},
+        {"section after others", "[A]\n0008=\"a\"\n\n[Strings]\n0008=\"s\"\n[B]\n0008=\"b\"\n", "Strings", "0008", QString("s")},
+        {"first line of a key wins", "[Strings]\n0008=\"a\"\n0008=\"b\"\n", "Strings", "0008", QString("a")},
+        {"first section of a name only", "[Strings]\n0001=\"a\"\n[Strings]\n0008=\"b\"\n", "Strings", "0008", QString("")},
+        {"key without equals sign", "[Strings]\n0008\n", "Strings", "0008", QString("")},
+        {"CR line ends", "[Strings]\r0007=\"q\"\r0008=\"Esatti\"\r", "Strings", "0008", QString("Esatti")},
+        {"no final line end", "[Strings]\n0008=\"Esatti\"", "Strings", "0008", QString("Esatti")},
+        {"equals sign in the value", "[Strings]\n0008=\"a=b\"\n", "Strings", "0008", QString("a=b")},
+        {"NUL ends the value", QByteArray("[Strings]\n0008=\"ab") + '\0' + "cd\"\n", "Strings", "0008", QString("\"ab")},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF[Strings]\n0008=\"Esatti\"\n", "Strings", "0008", QString("Esatti")},
+        {"UTF-8 text", "[Strings]\n0008=\"Fran\xC3\xA7" "ais\"\n", "Strings", "0008", QString::fromUtf8("Français")},
+        {"Windows-1252 text", "[Strings]\n0008=\"pi\xF9 \xE8 \x80\"\n", "Strings", "0008", QString::fromUtf8("più è €")},
+    };
+    expectReads(cases, false);
+}
+
+TEST_F(IniFileTest, SmallFileValueIsCutTo511Characters)
+{
+    const QByteArray value(600, 'v');
+    const auto got = readFrom("[Strings]\n0001=\"" + value + "\"\n", "Strings", "0001");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->size(), ini::MaxValueLength);
+    EXPECT_EQ(*got, QString(ini::MaxValueLength, u'v'));
+}
+
+TEST_F(IniFileTest, SizeAbove64000BytesSwitchesToTheLineScan)
+{
+    const QByteArray content = "[Other]\n0001=\"wrong section\"\n[Strings]\n0001=\"right\"\n";
+    const auto at64000 = readFrom(paddedTo(content, 64000), "Strings", "0001");
+    ASSERT_EQ(QFileInfo(path()).size(), 64000);
+    const auto at64001 = readFrom(paddedTo(content, 64001), "Strings", "0001");
+    ASSERT_EQ(QFileInfo(path()).size(), 64001);
+    EXPECT_EQ(at64000, QString("right"));
+    EXPECT_EQ(at64001, QString("wrong section"));
+}
+
+TEST_F(IniFileTest, LargeFilesAreScannedLineByLine)
+{
+    const std::vector<ReadCase> cases = {
+        {"first line anywhere wins", "[FormMenu]\n0001=\"menu\"\n[Strings]\n0001=\"strings\"\n", "Strings", "0001", QString("menu")},
+        {"same case only", "[FormMenu]\ncommand1.Caption=\"x\"\n", "Strings", "Command1.Caption", QString("")},
+        {"same case matches", "[FormMenu]\nCommand1.Caption=\"x\"\n", "Strings", "Command1.Caption", QString("x")},
+        {"no quotes: first and last dropped", "[Strings]\n0001=abcd\n", "Strings", "0001", QString("bc")},
+        {"two characters", "[Strings]\n0001=\"\"\n", "Strings", "0001", QString("")},
+        {"one character after equals sign fails", "[Strings]\n0001=x\n", "Strings", "0001", std::nullopt},
+        {"nothing after equals sign fails", "[Strings]\n0001=\n", "Strings", "0001", std::nullopt},
+        {"key alone fails", "[Strings]\n0001\n", "Strings", "0001", std::nullopt},
+        {"no match", "[Strings]\n0002=\"x\"\n", "Strings", "0001", QString("")},
+        {"blanks are not trimmed", "[Strings]\n0001 = \"a\"\n", "Strings", "0001", QString(" \"a")},
+        {"indented line does not match", "[Strings]\n 0001=\"a\"\n", "Strings", "0001", QString("")},
+        {"longer key with the same start", "[Strings]\n00010=\"a\"\n", "Strings", "0001", QString("\"a")},
+        {"CR line ends", "[Strings]\r0002=\"b\"\r0001=\"a\"\r", "Strings", "0001", QString("a")},
+        {"CRLF line ends", "[Strings]\r\n0001=\"a\"\r\n", "Strings", "0001", QString("a")},
+        {"last line without line end", "[Strings]\n0001=\"a\"", "Strings", "0001", QString("a")},
+        {"UTF-8 value", "0001=\"Fran\xC3\xA7" "ais\"\n", "Strings", "0001", QString::fromUtf8("Français")},
+        {"Windows-1252 value", "0001=\"\xE8\"\n", "Strings", "0001", QString::fromUtf8("è")},
+        {"Windows-1252 key", "Citt\xE0.Caption=\"c\"\n", "Strings", "Città.Caption", QString("c")},
+        {"UTF-8 key", "Citt\xC3\xA0.Caption=\"c\"\n", "Strings", "Città.Caption", QString("c")},
+    };
+    expectReads(cases, true);
+}
+
+TEST_F(IniFileTest, LargeFileWithByteOrderMarkMatchesItsFirstLine)
+{
+    QByteArray bytes = "\xEF\xBB\xBF" "0001=\"Fran\xC3\xA7" "ais\"\n;";
+    bytes += QByteArray(70000, 'x');
+    EXPECT_EQ(readFrom(bytes, "Strings", "0001"), QString::fromUtf8("Français"));
+}
+
+TEST_F(IniFileTest, FilesThatCannotBeReadFail)
+{
+    EXPECT_EQ(ini::readValue(path("missing.lng"), "Strings", "0001"), std::nullopt);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.lng"));
+    EXPECT_EQ(ini::readValue(path("folder.lng"), "Strings", "0001"), std::nullopt);
+    // A pipe would block a reader that opened it.
+    ASSERT_EQ(::mkfifo(path("pipe.lng").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(ini::readValue(path("pipe.lng"), "Strings", "0001"), std::nullopt);
+}
+
+TEST_F(IniFileTest, UnreadableFileFails)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "file permissions do not bind root";
+    writeBytes(path(), "[Strings]\n0001=\"a\"\n");
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::Permissions()));
+    EXPECT_EQ(ini::readValue(path(), "Strings", "0001"), std::nullopt);
+}
+
+TEST_F(IniFileTest, DecodesUtf8WhenValidAndWindows1252Otherwise)
+{
+    EXPECT_EQ(ini::decode("Fran\xC3\xA7" "ais"), QString::fromUtf8("Français"));
+    EXPECT_EQ(ini::decode("\xEF\xBB\xBF" "abc"), QString("abc"));
+    // One byte that is not UTF-8 makes the whole text Windows-1252.
+    EXPECT_EQ(ini::decode("\xC3\xA7 \xE8"), QString::fromUtf8("Ã§ è"));
+    EXPECT_EQ(ini::decode("\x80\x8A\x9F\x81\xA0\xFF"), QString::fromUtf8("€ŠŸ\u0081\u00A0ÿ"));
+}
+
+// Whatever the bytes, reading neither crashes nor hangs, on both paths.
+TEST_F(IniFileTest, SurvivesArbitraryBytes)
+{
+    std::mt19937 gen(20240601);
+    for (const int size : {0, 1, 17, 4096, 64000, 64001, 200000}) {
+        SCOPED_TRACE(size);
+        QByteArray bytes(size, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(gen() % 256);
+        for (const char* key : {"0001", "", "Form1.Caption"})
+            (void)readFrom(bytes, "Strings", key);
+        QByteArray nuls(size, '\0');
+        EXPECT_EQ(readFrom(nuls, "Strings", "0001"), QString(""));
+    }
+}
+
+TEST_F(IniFileTest, LongLinesAndHugeFilesAreReadInOnePass)
+{
+    const QByteArray longValue(1 << 20, 'a');
+    EXPECT_EQ(readFrom("0002=\"" + longValue + "\"\n0001=\"x\"\n", "Strings", "0001"), QString("x"));
+    const auto got = readFrom("0001=\"" + longValue + "\"\n", "Strings", "0001");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->size(), longValue.size());
+
+    // 50 MB of lines with the only match on the last one, then the same
+    // bytes as one single line.
+    const QByteArray line = "Form1.Label1.Caption=\"" + QByteArray(100, 'z') + "\"\n";
+    QByteArray huge;
+    huge.reserve(50 << 20);
+    while (huge.size() < (50 << 20))
+        huge += line;
+    huge += "0001=\"end\"";
+    EXPECT_EQ(readFrom(huge, "Strings", "0001"), QString("end"));
+    huge.replace('\n', ' ');
+    EXPECT_EQ(readFrom(huge, "Strings", "0001"), QString(""));
+}
+
+TEST_F(IniFileTest, WriteCreatesFileSectionAndKey)
+{
+    const QString file = path("LangSetting.ini");
+    ASSERT_TRUE(ini::writeValue(file, "Language", "CurrentLanguage", QString::fromUtf8("Français")));
+    EXPECT_EQ(readBytes(file), QByteArray("[Language]\r\nCurrentLanguage=\"Fran\xC3\xA7" "ais\"\r\n"));
+    EXPECT_EQ(ini::readValue(file, "Language", "CurrentLanguage"), QString::fromUtf8("Français"));
+}
+
+TEST_F(IniFileTest, WriteChangesOnlyTheLineOfTheKey)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    };
+    const std::vector<Case> cases = {
+        {"replaces, matching names in any case",
+         "; settings\n[Other]\ncurrentlanguage=\"x\"\n\n[language]\n  Foo = bar \ncurrentLANGUAGE=\"Old\"\n",
+         "; settings\n[Other]\ncurrentlanguage=\"x\"\n\n[language]\n  Foo = bar \ncurrentLANGUAGE=\"New\"\n"},
+        {"adds the key at the end of its section",
+         "[Language]\r\nFoo=\"1\"\r\n\r\n[Next]\r\nBar=\"2\"\r\n",
+         "[Language]\r\nFoo=\"1\"\r\nCurrentLanguage=\"New\"\r\n\r\n[Next]\r\nBar=\"2\"\r\n"},
+        {"adds the section after a last line without line end",
+         "[Other]\nA=\"1\"",
+         "[Other]\nA=\"1\"\n[Language]\nCurrentLanguage=\"New\"\n"},
+        {"keeps the byte-order mark", "\xEF\xBB\xBF" "CurrentLanguage=\"x\"\r[Language]\rCurrentLanguage=\"Old\"\r",
+         "\xEF\xBB\xBF" "CurrentLanguage=\"x\"\r[Language]\rCurrentLanguage=\"New\"\r"},
+        {"converts a Windows-1252 file to UTF-8", "[Altro]\nCitt\xE0=\"\xE8\"\n",
+         "[Altro]\nCitt\xC3\xA0=\"\xC3\xA8\"\n[Language]\nCurrentLanguage=\"New\"\n"},
+    };
+    const QString file = path("LangSetting.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file, c.before);
+        ASSERT_TRUE(ini::writeValue(file, "Language", "CurrentLanguage", "New"));
+        EXPECT_EQ(readBytes(file).toStdString(), c.after.toStdString());
+        EXPECT_EQ(ini::readValue(file, "Language", "CurrentLanguage"), QString("New"));
+    }
+}
+
+TEST_F(IniFileTest, WriteThatCannotSucceedReturnsFalseAndLeavesNothing)
+{
+    writeBytes(path("plain"), "x");
+    for (const QString& file : {path("missing/LangSetting.ini"), path("plain/LangSetting.ini")}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_FALSE(ini::writeValue(file, "Language", "CurrentLanguage", "A"));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    EXPECT_FALSE(ini::writeValue(path("folder.ini"), "Language", "CurrentLanguage", "A"));
+    // A value that would start a line of its own is refused.
+    writeBytes(path("s.ini"), "[Language]\nCurrentLanguage=\"A\"\n");
+    EXPECT_FALSE(ini::writeValue(path("s.ini"), "Language", "CurrentLanguage", "B\"\n[Strings]\n0001=\"x"));
+    EXPECT_EQ(readBytes(path("s.ini")), QByteArray("[Language]\nCurrentLanguage=\"A\"\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"folder.ini", "plain", "s.ini"}));
+}
+
+TEST_F(IniFileTest, WriteIntoReadOnlyFolderReturnsFalse)
+{
+    if (runningAsRoot())
+        GTEST_SKIP() << "folder permissions do not bind root";
+    const QString folder = path("ro");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ro"));
+    writeBytes(folder + "/LangSetting.ini", "[Language]\nCurrentLanguage=\"A\"\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(ini::writeValue(folder + "/LangSetting.ini", "Language", "CurrentLanguage", "B"));
+    EXPECT_EQ(readBytes(folder + "/LangSetting.ini"), QByteArray("[Language]\nCurrentLanguage=\"A\"\n"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"LangSetting.ini"}));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
