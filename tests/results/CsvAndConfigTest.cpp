@@ -32,7 +32,11 @@ TEST(Csv, FieldsComeBackAsWritten)
 
 TEST(ResultsConfig, ServerAddresses)
 {
-    struct Case { const char* text; bool ok; const char* user; const char* host; int port; const char* db; };
+    struct Case
+    {
+        const char* text; bool ok; const char* user; const char* host; int port; const char* db;
+        const char* sslMode = ""; const char* sslRootCert = ""; const char* why = "";
+    };
     const Case cases[] = {
         {"postgresql://teacher@school-server:5433/classroom", true, "teacher", "school-server", 5433, "classroom"},
         {"postgres://teacher@10.0.0.5/classroom", true, "teacher", "10.0.0.5", 5432, "classroom"},
@@ -40,7 +44,23 @@ TEST(ResultsConfig, ServerAddresses)
         {"postgresql://teacher:secret@school-server/classroom", false, "", "", 0, ""},
         {"postgresql://teacher@school-server/", false, "", "", 0, ""},
         {"mysql://teacher@school-server/classroom", false, "", "", 0, ""},
-        {"postgresql://teacher@school-server/classroom?sslmode=require", false, "", "", 0, ""},
+        {"postgresql://teacher@school-server/classroom?sslmode=require", true, "teacher", "school-server", 5432,
+         "classroom", "require"},
+        {"postgresql://teacher@school-server/classroom?sslmode=verify-full&sslrootcert=/etc/contalandia/ca%201.crt",
+         true, "teacher", "school-server", 5432, "classroom", "verify-full", "/etc/contalandia/ca 1.crt"},
+        {"postgresql://teacher@school-server/classroom?sslmode=verify-ca", true, "teacher", "school-server", 5432,
+         "classroom", "verify-ca"},
+        {"postgresql://teacher@school-server/classroom?sslmode=disable", true, "teacher", "school-server", 5432,
+         "classroom", "disable"},
+        {"postgresql://teacher@school-server/classroom?sslmode=sometimes", false, "", "", 0, "", "", "", "sslmode"},
+        {"postgresql://teacher@school-server/classroom?sslrootcert=ca.crt", false, "", "", 0, "", "", "",
+         "absolute"},
+        {"postgresql://teacher@school-server/classroom?sslrootcert=/x/a'b", false, "", "", 0, "", "", "",
+         "sslrootcert"},
+        {"postgresql://teacher@school-server/classroom?sslrootcert=/x/a%3Bb", false, "", "", 0, "", "", "",
+         "sslrootcert"},
+        {"postgresql://teacher@school-server/classroom?password=secret", false, "", "", 0, "", "", "", "password"},
+        {"postgresql://teacher@school-server/classroom?host=elsewhere", false, "", "", 0, "", "", "", "host"},
         {"school-server", false, "", "", 0, ""},
     };
     for (const Case& c : cases) {
@@ -51,12 +71,16 @@ TEST(ResultsConfig, ServerAddresses)
         if (!c.ok) {
             EXPECT_FALSE(why.isEmpty());
             EXPECT_FALSE(why.contains(QStringLiteral("secret")));
+            EXPECT_TRUE(why.contains(QLatin1String(c.why))) << why.toStdString();   // says which option
             continue;
         }
         EXPECT_EQ(a->user, QLatin1String(c.user));
         EXPECT_EQ(a->host, QLatin1String(c.host));
         EXPECT_EQ(a->port, c.port);
         EXPECT_EQ(a->database, QLatin1String(c.db));
+        EXPECT_EQ(a->sslMode, QLatin1String(c.sslMode));
+        EXPECT_EQ(a->sslRootCert, QLatin1String(c.sslRootCert));
+        EXPECT_TRUE(a->shown().contains(QLatin1String(c.sslMode)));
     }
 }
 
