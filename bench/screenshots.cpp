@@ -5,12 +5,14 @@
 // pixels, so a change meant to leave the look alone can be checked picture
 // by picture.
 //
-//   contalandia_screenshots OUT_DIR [--size 1280x800] [--language Italiano] [--large-text] [--only Form999a,FormScri_9]
+//   contalandia_screenshots OUT_DIR [--size 1280x800] [--language Italiano] [--large-text] [--dialogs] [--only Form999a,FormScri_9]
 //       writes OUT_DIR/<screen>.png for every registered screen,
 //       OUT_DIR/FormScri_<mode>.png for each mode of the written-number screen,
 //       and OUT_DIR/<screen>+<command>.png with the choice that a menu
 //       command opens (the maximum number, how many numbers to order);
 //       --large-text takes them with "Testo grande" ticked;
+//       --dialogs adds OUT_DIR/<screen>+mnuEsci.png, the question to leave
+//       an exercise, over every screen that has the command;
 //   contalandia_screenshots --compare DIR_A DIR_B
 //       compares the pictures of two such folders pixel by pixel; exits 1
 //       when a picture differs or is missing on either side.
@@ -20,6 +22,7 @@
 // scaled to 75 % of the display), shown, activated over the whole display
 // and given its first problem. Before each screen opens, the random source
 // starts again from the same seed and never reseeds from the clock.
+#include "app/ChildDialogs.h"
 #include "app/Fonts.h"
 #include "app/ScreenCatalog.h"
 #include "app/Startup.h"
@@ -32,6 +35,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -127,7 +132,8 @@ void settle()
 
 // Every screen from a fresh start of the program: its state, counts and
 // largest number as after start-up, the start screen shown first.
-int takePictures(const QString& outDir, const QString& language, const QStringList& only, bool largeText)
+int takePictures(const QString& outDir, const QString& language, const QStringList& only, bool largeText,
+                 bool withDialogs)
 {
     QTemporaryDir folder;
     if (!folder.isValid() || !fillProgramFolder(folder.path(), language, largeText) || !QDir().mkpath(outDir))
@@ -150,9 +156,12 @@ int takePictures(const QString& outDir, const QString& language, const QStringLi
             continue;
         FixedRandom random(Seed);
         RecordingPlayer player;
-        ScriptedDialogs dialogs;
+        ScriptedDialogs scripted;
+        ChildDialogs real;
+        Dialogs& dialogs = withDialogs ? static_cast<Dialogs&>(real) : scripted;
         FakeClock clock;
         AppContext app(random, player, dialogs, clock, folder.path());
+        real.setWords([&app](const QString& key) { return app.strings.getString(key); });
         app.quitProgram = [] {};
         app.makeDaysChart = [] { return new QtDaysChart; };
         registerScreens(app.navigator);
@@ -182,6 +191,28 @@ int takePictures(const QString& outDir, const QString& language, const QStringLi
             const QString choice = QDir(outDir).filePath(shot.file + u'+' + command + QStringLiteral(".png"));
             if (!screen->grab().save(choice)) {
                 std::fprintf(stderr, "%s: cannot write\n", qPrintable(choice));
+                return 2;
+            }
+            ++written;
+        }
+        // The question to leave, over the screen as the child sees it;
+        // answered No.
+        if (auto* leave = screen->control<QAction>(QStringLiteral("mnuEsci")); withDialogs && leave && leave->isVisible()) {
+            const QString path = QDir(outDir).filePath(shot.file + QStringLiteral("+mnuEsci.png"));
+            bool saved = false;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<ChildDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                QPixmap picture = screen->grab();
+                QPainter(&picture).drawPixmap(dialog->geometry().topLeft() - screen->geometry().topLeft(), dialog->grab());
+                saved = picture.save(path);
+                dialog->reject();
+            });
+            leave->trigger();
+            settle();
+            if (!saved) {
+                std::fprintf(stderr, "%s: no question to leave, or cannot write\n", qPrintable(path));
                 return 2;
             }
             ++written;
@@ -284,7 +315,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: contalandia_screenshots OUT_DIR [--size WxH] [--language NAME] [--large-text] [--only A,B,...]\n"
+                 "usage: contalandia_screenshots OUT_DIR [--size WxH] [--language NAME] [--large-text] [--dialogs] [--only A,B,...]\n"
                  "       contalandia_screenshots --compare DIR_A DIR_B\n");
     return 2;
 }
@@ -309,6 +340,7 @@ int main(int argc, char** argv)
     QString language = QStringLiteral("Italiano");
     QStringList only;
     bool largeText = false;
+    bool withDialogs = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--size") && i + 1 < args.size()) {
@@ -318,6 +350,8 @@ int main(int argc, char** argv)
             language = args[++i];
         } else if (a == QLatin1String("--large-text")) {
             largeText = true;
+        } else if (a == QLatin1String("--dialogs")) {
+            withDialogs = true;
         } else if (a == QLatin1String("--only") && i + 1 < args.size()) {
             only = args[++i].split(u',', Qt::SkipEmptyParts);
         } else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty()) {
@@ -340,5 +374,5 @@ int main(int argc, char** argv)
     registerBundledFonts();
     QApplication::setStyle(new ChildStyle);
     QApplication::setCursorFlashTime(0);
-    return takePictures(outDir, language, only, largeText);
+    return takePictures(outDir, language, only, largeText, withDialogs);
 }

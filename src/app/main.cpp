@@ -3,7 +3,7 @@
 #include "app/FirstFrame.h"
 #include "app/LibraryEntry.h"
 #include "app/Fonts.h"
-#include "app/MessageBoxDialogs.h"
+#include "app/ChildDialogs.h"
 #include "app/ScreenCatalog.h"
 #include "app/SingleInstance.h"
 #include "app/SoundService.h"
@@ -80,7 +80,7 @@ int run(int argc, char** argv)
     LibraryEntry chartLibrary({programFolder + QStringLiteral("/" CONTALANDIA_CHART_LIBRARY),
                                QDir::cleanPath(programFolder + QStringLiteral("/" CONTALANDIA_INSTALLED_CHART_LIBRARY))},
                               "contalandia_make_days_chart");
-    MessageBoxDialogs dialogs;
+    ChildDialogs dialogs;
     SteadyClock clock;
     const DataFolder data = findDataFolder(programFolder,
                                            QStringLiteral(CONTALANDIA_INSTALLED_DATA));

@@ -15,4 +15,6 @@ inline const QString HandPointer = QStringLiteral(":/assets/puntatore_mano.svg")
 inline const QString DragPointer = QStringLiteral(":/assets/puntatore_trascina.svg");
 inline const QString ConfirmTick = QStringLiteral(":/assets/spunta.svg");
 inline const QString Speaker = QStringLiteral(":/assets/altoparlante.svg");
+inline const QString Cross = QStringLiteral(":/assets/croce.svg");
+inline const QString Home = QStringLiteral(":/assets/casa.svg");
 } // namespace pictures

@@ -202,6 +202,7 @@ Speakers& Screen::speakers()
 
 void Screen::placeSpeakers()
 {
+    placeFrameControls();
     if (speakers_)
         speakers_->place();
 }

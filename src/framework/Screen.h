@@ -29,7 +29,9 @@ struct AppContext;
 // afterRescale(): there a screen places again what it lays out itself (a
 // text line without gaps, abacus beads, a box beside a label), from its own
 // state, with toPixels(). The hook also runs at the end of load() and of
-// activate(). A subclass writes only what is its own in the hooks and its
+// activate(). Then placeFrameControls() places what the frame adds to
+// every screen of a kind (the exercises' home button), around what the
+// screen placed, and last the speakers. A subclass writes only what is its own in the hooks and its
 // event handlers.
 class Screen : public QMainWindow
 {
@@ -117,6 +119,7 @@ protected:
     virtual void onLoad() {}
     virtual void onActivate() {}
     virtual void afterRescale() {}
+    virtual void placeFrameControls() {}
     // The window system's close command (the title bar's cross, Alt+F4).
     // A screen never closes by it; the menus ask the quit question, the
     // exercise screens the exit question.
@@ -131,6 +134,7 @@ protected:
 
 private:
     void rescaled();
+    // placeFrameControls(), then the speakers.
     void placeSpeakers();
     // The fonts for textScale(): before afterRescale(), so that what a
     // screen places from its texts is placed with them.

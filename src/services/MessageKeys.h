@@ -41,6 +41,11 @@ inline const QString SpokenNameKeys[] = {YesFaceName,    NoFaceName,   RightCoun
 inline const QString SpeakInstructionName = QStringLiteral("0220");
 inline const QString SpeakNumberName = QStringLiteral("0221");
 inline const QString SpeakerNames[] = {SpeakInstructionName, SpeakNumberName};
+// The frame's own controls: the home button of an exercise screen and the
+// close control of a choice panel.
+inline const QString HomeButtonName = QStringLiteral("0225");
+inline const QString ClosePanelName = QStringLiteral("0226");
+inline const QString FrameControlNames[] = {HomeButtonName, ClosePanelName};
 // The words of the message-box buttons.
 inline const QString YesButton = QStringLiteral("0240");
 inline const QString NoButton = QStringLiteral("0241");

@@ -2,13 +2,12 @@
 // Huge language files never hold the program up: a file far above the
 // section reader's limit is scanned once per screen, and no text longer
 // than a few thousand characters reaches a control or a dialog.
-#include "app/MessageBoxDialogs.h"
+#include "app/ChildDialogs.h"
 #include "app/Startup.h"
 #include "support/TestApp.h"
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -58,13 +57,13 @@ constexpr qint64 Second = 1000;
 constexpr qint64 Second = 1000;
 #endif
 
-// The program wired as main() wires it, with real message boxes, on a
+// The program wired as main() wires it, with the real dialogs, on a
 // temporary program folder.
 struct RealDialogsApp
 {
     ScriptedRandom random;
     RecordingPlayer player;
-    MessageBoxDialogs dialogs;
+    ChildDialogs dialogs;
     FakeClock clock;
     QTemporaryDir folder;
     AppContext app{random, player, dialogs, clock, folder.path()};
@@ -98,11 +97,11 @@ BoxTiming timeBox(QAction* command)
     clock.start();
     QTimer::singleShot(0, [timing, clock] {
         timing->milliseconds = clock.elapsed();
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<ChildDialog*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        timing->textLength = box->text().size();
-        box->button(box->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok)->click();
+        timing->textLength = box->textLabel()->text().size();
+        (box->no() ? box->no() : box->yes())->click();
     });
     command->trigger();
     TestApp::flush();

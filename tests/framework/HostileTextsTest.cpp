@@ -5,7 +5,7 @@
 // a broken language file are the corpus: one of thirty nested tables,
 // which Qt's rich text lays out without end, and one naming a device as a
 // picture, which it reads without end.
-#include "app/MessageBoxDialogs.h"
+#include "app/ChildDialogs.h"
 #include "app/Startup.h"
 #include "framework/FittedCaptions.h"
 #include "support/TestApp.h"
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -296,18 +295,17 @@ TEST(HostileTexts, MessageBoxesShowTheirTextAsWritten)
 {
     for (const Corpus& c : Captions) {
         SCOPED_TRACE(c.name);
-        MessageBoxDialogs dialogs;
+        ChildDialogs dialogs;
         Watchdog watchdog(30);
         auto shown = std::make_shared<QStringList>();
         auto look = [shown] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<ChildDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             (void)box->grab();
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_TRUE(label);
+            QLabel* label = box->textLabel();
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
             *shown << label->text();
-            box->done(QMessageBox::No);
+            box->reject();
         };
         QTimer::singleShot(0, look);
         dialogs.information(nullptr, QStringLiteral("Contalandia"), c.caption);

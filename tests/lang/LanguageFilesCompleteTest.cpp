@@ -303,6 +303,8 @@ QStringList messageKeys()
         keys << k;
     for (const QString& k : msg::SpeakerNames)
         keys << k;
+    for (const QString& k : msg::FrameControlNames)
+        keys << k;
     for (const QString& k : msg::DialogButtons)
         keys << k;
     keys << resultsTexts::allKeys();

@@ -179,6 +179,11 @@ void BlocksBuildScreen::hideDrawingForChoice()
     view_->hide();
 }
 
+void BlocksBuildScreen::showDrawingAfterChoice()
+{
+    view_->show();
+}
+
 void BlocksBuildScreen::afterRescale()
 {
     fitNumber();

@@ -23,6 +23,7 @@ protected:
     void newProblem() override;
     void afterRescale() override;
     void hideDrawingForChoice() override;
+    void showDrawingAfterChoice() override;
     // The number as it is shown, in words or digits; the number the blocks
     // on the drawing make.
     QString problemShown() const override;

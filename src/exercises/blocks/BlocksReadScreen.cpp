@@ -99,3 +99,8 @@ void BlocksReadScreen::hideDrawingForChoice()
 {
     view_->hide();
 }
+
+void BlocksReadScreen::showDrawingAfterChoice()
+{
+    view_->show();
+}

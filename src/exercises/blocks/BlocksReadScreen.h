@@ -21,6 +21,7 @@ protected:
     void newProblem() override;
     void shown() override;
     void hideDrawingForChoice() override;
+    void showDrawingAfterChoice() override;
     // The instruction, then in brackets the number the blocks make.
     QString problemShown() const override;
     std::optional<int> spokenAnswer() const override;

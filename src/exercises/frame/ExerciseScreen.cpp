@@ -12,6 +12,7 @@
 #include "framework/Pictures.h"
 #include "framework/ProgramDialogs.h"
 #include "framework/TextSize.h"
+#include "framework/HomeButton.h"
 #include "framework/Speakers.h"
 
 #include <QAbstractButton>
@@ -74,6 +75,7 @@ ExerciseScreen::ExerciseScreen(AppContext& app, const ExerciseRow& row)
     if (setup_.maxChoice != FrameSetup::MaxChoice::None) {
         maxChoice_ = new MaxNumberChoice(*this, setup_.maxChoice, [this] { hideDrawingForChoice(); });
         connect(maxChoice_, &OptionChoice::chosen, this, &ExerciseScreen::chooseMaxNumber);
+        connect(maxChoice_, &OptionChoice::dismissed, this, &ExerciseScreen::showDrawingAfterChoice);
     }
 
     // The bar reads: reset, the screen's own menus, the maximum number,
@@ -88,6 +90,16 @@ ExerciseScreen::ExerciseScreen(AppContext& app, const ExerciseRow& row)
     connect(information_, &QAction::triggered, this, &ExerciseScreen::showInformation);
     exit_ = addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci     "));
     connect(exit_, &QAction::triggered, this, &ExerciseScreen::exitToMenu);
+
+    home_ = homebutton::make(canvas());
+    spokenNames().fixed(home_, msg::HomeButtonName);
+    connect(home_, &QPushButton::clicked, this, &ExerciseScreen::exitToMenu);
+}
+
+void ExerciseScreen::placeFrameControls()
+{
+    if (home_)
+        homebutton::place(home_, scale());
 }
 
 void ExerciseScreen::buildCountsBox()
@@ -358,7 +370,7 @@ void ExerciseScreen::resetCounts()
 void ExerciseScreen::showMaxNumberChoice()
 {
     if (maxChoice_)
-        maxChoice_->open();
+        maxChoice_->open(app().state.maxNumber);
 }
 
 void ExerciseScreen::chooseMaxNumber(int option)
@@ -429,6 +441,11 @@ QLineEdit* ExerciseScreen::typingBox() const
 
 void ExerciseScreen::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+        if (!OptionChoice::dismissOpen(*this))
+            exitToMenu();
+        return;
+    }
     // A character no control took on its way up: the focus is on a button,
     // a cell or nothing. Not while an option frame is open over the screen.
     const QString typed = event->text();

@@ -36,7 +36,8 @@ enum class WrongSignal { ErrorSound, Beep, Both };
 // It calls countRight()/countWrong() on answers and awaitNext() after a
 // right answer; setAnswerInputs() names the inputs that awaitNext() locks.
 // A screen with a block drawing hides it in hideDrawingForChoice() while
-// the blocks kind of the maximum-number choice covers the screen.
+// the blocks kind of the maximum-number choice covers the screen, and shows
+// it in showDrawingAfterChoice() when the choice closes with no choice.
 class ExerciseScreen : public Screen
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ public:
     const FrameSetup& frameSetup() const { return setup_; }
     qint16 rightCount() const;
     qint16 wrongCount() const;
+    // The house on the canvas: the way home, as "Esci".
+    QPushButton* homeButton() const { return home_; }
 
     // The frame operations.
     void countRight();
@@ -102,6 +105,8 @@ protected:
     virtual void opened() {}
     virtual void shown() {}
     virtual void hideDrawingForChoice() {}
+    // The choice closed with nothing chosen: the drawing is back.
+    virtual void showDrawingAfterChoice() {}
 
     void setAnswerInputs(QList<QWidget*> inputs) { inputs_ = std::move(inputs); }
     // Makes box an AnswerBox: it takes what the filter or the capitals allow,
@@ -127,7 +132,10 @@ protected:
     // control that needs no keyboard (a colour or bead button, a cell), the
     // child's digits are not lost; they go there, and the focus with them.
     virtual QLineEdit* typingBox() const;
+    // Escape asks the exit question, as the home button and "Esci" do,
+    // unless a choice of options is open: then it closes that.
     void keyPressEvent(QKeyEvent* event) override;
+    void placeFrameControls() override;
 
     // Closing an exercise window asks the exit question and leads back to
     // the exercise menu, like the exit menu.
@@ -160,6 +168,7 @@ private:
     QLabel* wrongCaption_ = nullptr;
     QLabel* wrongValue_ = nullptr;
     QPushButton* next_ = nullptr;
+    QPushButton* home_ = nullptr;       // the house: the way home, as "Esci"
     MaxNumberChoice* maxChoice_ = nullptr;
     QAction* reset_ = nullptr;
     QAction* maxCommand_ = nullptr;

@@ -25,9 +25,15 @@ MaxNumberChoice::MaxNumberChoice(Screen& screen, Kind kind, std::function<void()
                               qMin(735.0, rowHeight - 60)));
 }
 
-void MaxNumberChoice::open()
+int MaxNumberChoice::optionOf(int maxNumber)
+{
+    const int i = (maxNumber - 199) / 100;
+    return i >= 0 && i < Options && maxNumberOf(i) == maxNumber ? i : -1;
+}
+
+void MaxNumberChoice::open(int maxNumber)
 {
     if (kind_ == Kind::Blocks && hideDrawing_)
         hideDrawing_();
-    OptionChoice::open(kind_ == Kind::Full ? Cover::Whole : Cover::Corner);
+    OptionChoice::open(kind_ == Kind::Full ? Cover::Whole : Cover::Corner, optionOf(maxNumber));
 }

@@ -23,7 +23,10 @@ public:
     static qint16 maxNumberOf(int option) { return static_cast<qint16>(199 + 100 * option); }
     static constexpr int Options = 9;
 
-    void open();
+    // Opens with the option of maxNumber marked.
+    void open(int maxNumber);
+    // The option standing for maxNumber, -1 for none.
+    static int optionOf(int maxNumber);
 
 private:
     Kind kind_;

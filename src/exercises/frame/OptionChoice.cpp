@@ -1,18 +1,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/frame/OptionChoice.h"
 
+#include "framework/ChildStyle.h"
 #include "framework/Controls.h"
+#include "framework/Pictures.h"
 #include "framework/Screen.h"
+#include "framework/SpokenNames.h"
+#include "services/MessageKeys.h"
 
 #include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+
+namespace {
+
+const QColor Edge(21, 101, 192);
+const QColor Ink(33, 33, 33);
+
+// The frame as a sheet: a pale fill, a blue edge, the title inside it on
+// the left and the cross in the top-right corner.
+class ChoiceFrame final : public QGroupBox
+{
+public:
+    using QGroupBox::QGroupBox;
+    QPushButton* cross = nullptr;
+
+    int edge() const { return std::max(3, fontMetrics().height() / 6); }
+    int margin() const { return std::max(4, fontMetrics().height() / 3); }
+    int crossSide() const { return std::max(ChildStyle::FingerTip, fontMetrics().height() * 3 / 2); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int e = edge();
+        p.fillRect(rect(), control::ChoiceBackground);
+        p.setPen(QPen(Edge, e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(QRectF(rect()).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0));
+        QFont f = font();
+        f.setBold(true);
+        const QRect room(e + margin(), e + margin() / 2, width() - 2 * (e + margin()) - crossSide(),
+                         crossSide());
+        // The title on one line: smaller where it would not fit, down to
+        // two thirds of its size, then cut with an ellipsis.
+        const double points = f.pointSizeF();
+        for (double k = 1.0; k > 0.66; k -= 0.05) {
+            f.setPointSizeF(points * k);
+            if (QFontMetrics(f).horizontalAdvance(title()) <= room.width())
+                break;
+        }
+        p.setFont(f);
+        p.setPen(Ink);
+        p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QFontMetrics(f).elidedText(title(), Qt::ElideRight, room.width()));
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QGroupBox::resizeEvent(event);
+        placeCross();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QGroupBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            placeCross();
+    }
+
+public:
+    void placeCross()
+    {
+        if (!cross)
+            return;
+        const int side = crossSide();
+        cross->setGeometry(width() - edge() - margin() / 2 - side, edge() + margin() / 2, side, side);
+        cross->raise();
+    }
+};
+
+} // namespace
 
 OptionChoice::OptionChoice(Screen& screen, const QString& frameName, const QString& caption, QRect designTwips)
     : QObject(&screen), screen_(screen)
 {
-    frame_ = screen.place(new QGroupBox(caption), frameName, designTwips);
+    auto* frame = new ChoiceFrame(caption);
+    frame_ = screen.place(frame, frameName, designTwips);
     frame_->setFont(designFont(QStringLiteral("Arial"), 14.25));
     control::fillBackground(frame_, control::ChoiceBackground);
+    close_ = new PictureButton(QString(), pictures::Cross, frame_);
+    close_->setObjectName(QStringLiteral("ChiudiScelta"));
+    close_->setFocusPolicy(Qt::NoFocus);
+    screen.spokenNames().fixed(close_, msg::ClosePanelName);
+    frame->cross = close_;
+    frame->placeCross();
+    connect(close_, &QPushButton::clicked, this, &OptionChoice::dismiss);
     frame_->hide();
 }
 
@@ -28,18 +112,37 @@ QRadioButton* OptionChoice::addOption(const QString& name, const QString& captio
     return option;
 }
 
-void OptionChoice::open(Cover cover)
+bool OptionChoice::isOpen() const
 {
+    return frame_->isVisible();
+}
+
+void OptionChoice::open(Cover cover, int current)
+{
+    for (OptionChoice* other : screen_.findChildren<OptionChoice*>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->isOpen())
+            other->dismiss();
+    if (QRadioButton* marked = option(current))
+        marked->setChecked(true);
     frame_->move(0, 0);
     if (cover == Cover::Whole)
         frame_->resize(screen_.clientSize());
     frame_->raise();
     frame_->show();
+    static_cast<ChoiceFrame*>(frame_)->placeCross();
 }
 
 void OptionChoice::close()
 {
     frame_->hide();
+}
+
+void OptionChoice::dismiss()
+{
+    if (!isOpen())
+        return;
+    close();
+    emit dismissed();
 }
 
 void OptionChoice::select(int i)
@@ -48,4 +151,14 @@ void OptionChoice::select(int i)
         return;
     options_[i]->setChecked(true);
     emit chosen(i);
+}
+
+bool OptionChoice::dismissOpen(QObject& screen)
+{
+    for (OptionChoice* c : screen.findChildren<OptionChoice*>(Qt::FindDirectChildrenOnly))
+        if (c->isOpen()) {
+            c->dismiss();
+            return true;
+        }
+    return false;
 }

@@ -159,7 +159,11 @@ QString OrderingScreen::problemShown() const
 
 void OrderingScreen::showHowManyChoice()
 {
-    howManyChoice_->open();
+    int current = -1;
+    for (int i = 0; i < howManyChoice_->count(); ++i)
+        if (Ordering::countFromCaption(howManyChoice_->option(i)->text()) == howMany_)
+            current = i;
+    howManyChoice_->open(OptionChoice::Cover::Corner, current);
 }
 
 void OrderingScreen::chooseHowMany(int option)
