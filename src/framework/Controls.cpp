@@ -220,7 +220,18 @@ void PictureBox::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&p, QRectF(rect()));
+    renderer_->render(&p, pictureRect());
+}
+
+QRectF PictureBox::pictureRect() const
+{
+    // The picture keeps its shape: at the smaller of the box's two scales,
+    // centred in the box.
+    const QSizeF own = renderer_ ? QSizeF(renderer_->defaultSize()) : QSizeF();
+    if (own.isEmpty())
+        return QRectF(rect());
+    const QSizeF fitted = own.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }
 
 namespace {

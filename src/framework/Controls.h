@@ -115,6 +115,9 @@ public:
     void setPicture(const QString& svgResource);
     QString picture() const { return resource_; }
     void setBackground(const QColor& c);
+    // Where the picture is drawn: as large as the box allows at its own
+    // proportions, centred.
+    QRectF pictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -180,10 +180,16 @@ void AbacusScreen::setExchangeLocks(QList<QWidget*> inputs)
         locks_.push_back(w);
 }
 
+void AbacusScreen::keepUnderWire(Wire w, QWidget* button)
+{
+    wireButtons_.push_back({w, button});
+}
+
 BeadButton* AbacusScreen::placeBeadButton(Wire w, const QString& name, const QString& caption, QRect designTwips)
 {
     auto* b = place(new BeadButton(caption), name, designTwips);
     b->setFont(designFont(QStringLiteral("Arial"), 14));
+    keepUnderWire(w, b);
     connect(b, &BeadButton::beadWanted, this, [this, w](bool add) {
         if (add)
             addBead(w);
@@ -277,6 +283,11 @@ void AbacusScreen::afterRescale()
                 bead->setGeometry(g.places[w][i].toRect());
             }
     }
+    // A wire's button stands under its wire, wherever the layout put the
+    // wire at this size.
+    for (const auto& [wire, button] : wireButtons_)
+        if (button)
+            button->move(static_cast<int>(std::lround(g.wires[indexOf(wire)].x1() - button->width() / 2.0)), button->y());
     marker_->setThickness(std::max(2, thickness / 2));
     marker_->setEnds(g.marker);
 

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <array>
+#include <utility>
+#include <vector>
 
 class BeadButton;
 class BeadControl;
@@ -53,7 +55,11 @@ protected:
     void exchangeUp(abacus::Wire source, QPushButton* button);
     void exchangeDown(abacus::Wire source, QPushButton* button);
 
-    // A bead button (left adds, other buttons take off) for a wire.
+    // A button that works on one wire is kept centred under that wire
+    // after every rescale, wherever the layout puts the wire.
+    void keepUnderWire(abacus::Wire w, QWidget* button);
+    // A bead button (left adds, other buttons take off) for a wire, kept
+    // under its wire.
     BeadButton* placeBeadButton(abacus::Wire w, const QString& name, const QString& caption, QRect designTwips);
     // A plain button.
     QPushButton* placeButton(const QString& name, const QString& caption, QRect designTwips, double points);
@@ -99,6 +105,8 @@ private:
     ShapeControl* base_ = nullptr;
     FramePlayer* player_ = nullptr;
 
+    // The buttons that add and take beads, each under its wire.
+    std::vector<std::pair<abacus::Wire, QPointer<QWidget>>> wireButtons_;
     QList<QPointer<QWidget>> locks_;
     QList<bool> lockedStates_;
     QPointer<QWidget> focusBeforeExchange_;

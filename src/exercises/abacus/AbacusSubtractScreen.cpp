@@ -32,6 +32,8 @@ AbacusSubtractScreen::AbacusSubtractScreen(AppContext& app, const ExerciseRow& r
         removeButtons_[i] = placeButton(QString::fromLatin1(removeNames[i]), QString::fromLatin1(removeCaptions[i]),
                                         at(d.wireX[i] - 650, 7900, 1300, 650), 14);
         connect(removeButtons_[i], &QPushButton::clicked, this, [this, w] { removeBead(w); });
+        keepUnderWire(w, addButtons_[i]);
+        keepUnderWire(w, removeButtons_[i]);
     }
     exchangeTens_ = placeButton(QStringLiteral("BottoneCambio"), QStringLiteral("Cambio"), at(exchangePlace(Wire::Tens)), 12);
     exchangeHundreds_ = placeButton(QStringLiteral("BottoneCambio2"), QStringLiteral("Cambio"), at(exchangePlace(Wire::Hundreds)), 12);

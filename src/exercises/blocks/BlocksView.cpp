@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,15 +68,18 @@ QRect BlocksView::blockPixels(BlockKind kind, int index) const
 {
     if (bounds_.isEmpty())
         return {};
-    const double sx = width() / bounds_.width();
-    const double sy = height() / bounds_.height();
+    // The blocks keep their shape: the drawing at the smaller of the view's
+    // two scales, centred in the view.
+    const double s = std::min(width() / bounds_.width(), height() / bounds_.height());
+    const double dx = (width() - bounds_.width() * s) / 2;
+    const double dy = (height() - bounds_.height() * s) / 2;
     const QRectF r = layout_.rect(kind, index).translated(-bounds_.topLeft());
     // Both edges rounded on their own, so that blocks of equal design size
     // keep equal gaps and nothing is smeared over two pixels.
-    const int left = static_cast<int>(std::lround(r.left() * sx));
-    const int top = static_cast<int>(std::lround(r.top() * sy));
-    const int right = static_cast<int>(std::lround(r.right() * sx));
-    const int bottom = static_cast<int>(std::lround(r.bottom() * sy));
+    const int left = static_cast<int>(std::lround(dx + r.left() * s));
+    const int top = static_cast<int>(std::lround(dy + r.top() * s));
+    const int right = static_cast<int>(std::lround(dx + r.right() * s));
+    const int bottom = static_cast<int>(std::lround(dy + r.bottom() * s));
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
