@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -201,4 +202,24 @@ TEST(Layers, TheChecksCatchWhatTheyAreFor)
               QStringList({QStringLiteral("exercises/abacus/B.cpp -> exercises/written/W.h"),
                            QStringLiteral("services/A.cpp -> exercises/frame/F.h")}));
     EXPECT_EQ(circles(includes), QStringList{QStringLiteral("exercises/written/V exercises/written/W")});
+}
+
+// The rules (number words, problems, models) are built on their own and
+// linked as a shared object that may leave nothing undefined: that it
+// builds at all says they use nothing of the screens, and what it needs
+// from the system says they use Qt Core and ICU alone.
+TEST(Layers, TheRulesNeedOnlyQtCore)
+{
+#ifdef CONTALANDIA_RULES_LIBRARY_FILE
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(CONTALANDIA_RULES_LIBRARY_FILE)});
+    ASSERT_TRUE(ldd.waitForFinished(10000));
+    const QString linked = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    EXPECT_TRUE(linked.contains(QLatin1String("libQt6Core"))) << linked.toStdString();
+    static const QRegularExpression qtLibrary(QStringLiteral("libQt6(\\w+)"));
+    for (auto m = qtLibrary.globalMatch(linked); m.hasNext();)
+        EXPECT_EQ(m.next().captured(1), QStringLiteral("Core")) << linked.toStdString();
+#else
+    GTEST_SKIP() << "the rules are not linked on their own in this build";
+#endif
 }
