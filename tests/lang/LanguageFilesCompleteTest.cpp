@@ -274,11 +274,10 @@ QStringList formProblems(const QString& path)
             keys.insert(e.key.toLower());
         }
     }
-    // Larger files are read by a line scan that ignores sections, where the
-    // first "Command1.Caption" of any screen would win.
-    if (QFileInfo(path).size() > ini::SectionReaderLimit)
-        problems << QStringLiteral("is %1 bytes, above the %2 the section reader handles")
-                        .arg(QFileInfo(path).size()).arg(ini::SectionReaderLimit);
+    // Larger files are not read at all.
+    if (QFileInfo(path).size() > ini::ReadLimit)
+        problems << QStringLiteral("is %1 bytes, above the %2 the reader reads")
+                        .arg(QFileInfo(path).size()).arg(ini::ReadLimit);
     return problems;
 }
 
