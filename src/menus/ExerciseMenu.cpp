@@ -2,6 +2,7 @@
 #include "menus/ExerciseMenu.h"
 
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 
 #include <QPushButton>
 

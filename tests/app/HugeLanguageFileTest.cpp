@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "lang/IniFile.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -27,6 +27,7 @@
 #include "menus/ResultsTexts.h"
 #include "lang/LanguageFiles.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "framework/ProgramDialogs.h"
 #include "support/TestApp.h"
 #include "support/WordsLanguages.h"
+#include "framework/Navigator.h"
 
 #include <QCheckBox>
 #include <QMenu>

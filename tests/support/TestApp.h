@@ -4,6 +4,7 @@
 #include "services/Feedback.h"
 #include "services/QtDaysChart.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "framework/Controls.h"
 #include "framework/DragDrop.h"
 #include "framework/Screen.h"
