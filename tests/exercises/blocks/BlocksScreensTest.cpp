@@ -4,6 +4,7 @@
 #include "support/TestApp.h"
 #include "support/WordsLanguages.h"
 #include "support/Fractions.h"
+#include "support/PosedNumber.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -188,7 +189,7 @@ TEST(Form999y, JudgesTheNumberTypedInDigits)
         BlocksScreen s("Form999y", 305);
         ASSERT_EQ(s.drawing(), BlocksDrawing::of(305));
         EXPECT_EQ(s.view()->accessibleName(), QStringLiteral("3 hundreds, 0 tens, 5 units"));
-        EXPECT_EQ(s.t.app.state.currentNumber, 305);
+        EXPECT_EQ(currentNumberOf(s.t), 305);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(s.box())->text(QAccessible::Name),
                   QStringLiteral("Scrivi il numero in cifre"));
         s.answer(QString::fromLatin1(c.typed));

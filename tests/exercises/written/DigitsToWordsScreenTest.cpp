@@ -4,6 +4,7 @@
 #include "support/TestApp.h"
 #include "support/WordsLanguages.h"
 #include "support/Fractions.h"
+#include "support/PosedNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ TEST(DigitsToWordsScreen, OpensOnANumberFrom1ToTheMaximumOf999)
     EXPECT_EQ(t.app.state.maxNumber, 999);
     EXPECT_GE(t.random.reseeds(), 1);
     EXPECT_EQ(t.find<QLabel>(QStringLiteral("EtichettaNumero"))->text(), QStringLiteral(" 999"));
-    EXPECT_EQ(t.app.state.currentNumber, 999);
+    EXPECT_EQ(currentNumberOf(t), 999);
     EXPECT_EQ(t.current()->background(), TestApp::colourFor(0.3));
     auto* next = t.find<QPushButton>(QStringLiteral("BottoneAvanti"));
     EXPECT_TRUE(next->isVisible());
