@@ -6,6 +6,7 @@
 #include "exercises/abacus/AbacusScreen.h"
 #include "exercises/abacus/BeadButton.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "support/Fakes.h"
 
 #include <QCoreApplication>

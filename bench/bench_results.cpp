@@ -4,6 +4,7 @@
 // results screen's summaries costs.
 #include "app/ScreenCatalog.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "services/QtDaysChart.h"
 #include "results/ResultsQueries.h"
 #include "results/ResultsStore.h"

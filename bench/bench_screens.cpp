@@ -6,6 +6,7 @@
 #include "app/ScreenCatalog.h"
 #include "services/RandomSource.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "services/QtDaysChart.h"
 #include "framework/CellGrid.h"
 #include "framework/Controls.h"

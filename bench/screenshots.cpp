@@ -27,6 +27,7 @@
 #include "app/ScreenCatalog.h"
 #include "app/Startup.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "services/QtDaysChart.h"
 #include "framework/ChildStyle.h"
 #include "framework/Screen.h"

@@ -33,24 +33,10 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
         std::abort();
 }
 
-// Comment lines that lift a small input above the section reader's limit,
-// so that the line scan reads it.
-inline const QByteArray& largeFilePadding()
-{
-    static const QByteArray padding = QByteArray(ini::SectionReaderLimit, ';') + '\n';
-    return padding;
-}
-
-// The input as a file's bytes: after the padding when its first byte is
-// odd (the line scan), as it is otherwise (the section reader).
+// The input as a file's bytes.
 inline QByteArray fileBytes(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return {};
-    QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    if ((data[0] & 1) && bytes.size() <= ini::SectionReaderLimit)
-        bytes.prepend(largeFilePadding());
-    return bytes;
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 [[noreturn]] inline void fail(const char* what)

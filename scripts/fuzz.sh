@@ -25,22 +25,14 @@ cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 seeds="$(mktemp -d)"
 trap 'rm -rf "$seeds"' EXIT
-# Each seed file given a first byte: "$1" is the byte (octal), then files.
-seed() {
-    local dir="$1" byte="$2"; shift 2
-    mkdir -p "$dir"
-    for f in "$@"; do
-        { printf "\\$byte"; cat "$f"; } > "$dir/$byte-$(basename "$f")"
-    done
-}
 text_seed() {
     local dir="$1" name="$2" content="$3"
     mkdir -p "$dir"
     printf "$content" > "$dir/$name"
 }
 for target in ini_read_fuzz ini_write_fuzz lang_sections_fuzz; do
-    seed "$seeds/$target" 000 data/*.lng data/LangSetting.ini
-    seed "$seeds/$target" 001 data/Italiano.lng data/LangSetting.ini
+    mkdir -p "$seeds/$target"
+    cp data/*.lng data/LangSetting.ini "$seeds/$target/"
 done
 text_seed "$seeds/text_fuzz" it '\025\000\001VENTUNO'
 text_seed "$seeds/text_fuzz" en '\025\000\002 TWENTY-ONE '

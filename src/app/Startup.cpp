@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "services/Platform.h"
 #include "services/RandomSource.h"
 

@@ -13,6 +13,7 @@
 #include "services/NumberWords.h"
 #include "services/RandomSource.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "results/ResultsConfig.h"
 #include "results/ResultsStore.h"
 #include "framework/ChildStyle.h"

@@ -7,12 +7,23 @@
 #include "services/Platform.h"
 #include "services/RandomSource.h"
 #include "services/Speech.h"
-#include "framework/Navigator.h"
 #include "framework/ProgramState.h"
 
 #include <functional>
+#include <memory>
 
+class Navigator;
 class ResultsStore;
+struct AppContext;
+
+// The program's navigator is made and deleted in framework/Navigator.cpp,
+// so that the context, which the screens read, needs nothing of the
+// screens.
+Navigator* newNavigator(AppContext& app);
+struct NavigatorDelete
+{
+    void operator()(Navigator* navigator) const;
+};
 
 // What every screen is given: the program-wide state and the services that
 // reach the outside world. main() wires the real services; tests wire
@@ -23,7 +34,7 @@ struct AppContext
                const QString& programFolder)
         : random(random), player(player), dialogs(dialogs), clock(clock),
           strings(programFolder), feedback(state.soundsOn, random, player, programFolder),
-          speech(state.soundsOn, state.voiceOn), navigator(*this)
+          speech(state.soundsOn, state.voiceOn), ownNavigator_(newNavigator(*this)), navigator(*ownNavigator_)
     {
     }
     AppContext(const AppContext&) = delete;
@@ -38,7 +49,13 @@ struct AppContext
     Feedback feedback;
     // What is said aloud: silent until a voice is given (useVoice).
     Speech speech;
-    Navigator navigator;
+
+private:
+    // Declared here, after what the screens use, so that it goes first.
+    std::unique_ptr<Navigator, NavigatorDelete> ownNavigator_;
+
+public:
+    Navigator& navigator;
 
     // Screens are maximized by the window manager, so their title bar (which
     // on some screens tells the child what to do) stays in sight; tests and

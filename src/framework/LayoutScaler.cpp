@@ -82,12 +82,6 @@ void LayoutScaler::add(QObject* control)
         records_.push_back(recordOf(control));
 }
 
-void LayoutScaler::reInitialise()
-{
-    if (canvas_)
-        capture();
-}
-
 void LayoutScaler::sizeFormToScreen(int percent)
 {
     if (!canvas_)

@@ -48,8 +48,6 @@ public:
     bool needsCapture() const { return needsCapture_; }
     QSizeF originalSize() const { return original_; }
 
-    // Capture again, for controls added or moved for good.
-    void reInitialise();
     // A control placed at its design place after the capture: recorded as
     // the captured ones were, and scaled with them from the next resize on.
     void add(QObject* control);

@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/Navigator.h"
 
+#include "framework/AppContext.h"
 #include "framework/Screen.h"
+
+Navigator* newNavigator(AppContext& app)
+{
+    return new Navigator(app);
+}
+
+void NavigatorDelete::operator()(Navigator* navigator) const
+{
+    delete navigator;
+}
 
 Navigator::~Navigator()
 {

@@ -2,6 +2,7 @@
 #include "framework/ProgramDialogs.h"
 
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "framework/Dialogs.h"
 #include "services/Platform.h"
 

@@ -36,10 +36,8 @@ struct FrameTexts
 // between runs but largeText and voiceOn.
 struct ProgramState
 {
-    qint16 exerciseType = 0;   // mode of WrittenNumberScreen, 1..21
     qint16 rightCount = 0;
     qint16 wrongCount = 0;
-    qint16 currentNumber = 0;
     qint16 maxNumber = 999;    // 199, 299, ..., 999
     bool soundsOn = true;
     // Every text grows with the screen ("Testo grande" on the main menu):

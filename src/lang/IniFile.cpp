@@ -19,7 +19,6 @@
 #include <vector>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,28 +46,6 @@ QString decodeCp1252(QByteArrayView bytes)
         *out++ = (b >= 0x80 && b < 0xA0) ? QChar(Cp1252High[b - 0x80]) : QChar(b);
     }
     return text;
-}
-
-// The bytes of text in Windows-1252, or nullopt when a character has none.
-std::optional<QByteArray> encodeCp1252(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(static_cast<char>(u));
-            continue;
-        }
-        int found = -1;
-        for (int i = 0; i < int(Cp1252High.size()); ++i)
-            if (Cp1252High[i] == u)
-                found = i;
-        if (found < 0)
-            return std::nullopt;
-        bytes.append(static_cast<char>(0x80 + found));
-    }
-    return bytes;
 }
 
 // A byte-order mark at the very start has been removed by the caller; one
@@ -210,285 +187,6 @@ QHash<QString, QString> sectionEntries(QStringView text, QStringView section)
     return entries;
 }
 
-// The reading path for large files: the first line anywhere in the file that
-// starts with the key, in the same case, gives the value. Works on the raw
-// bytes in blocks, keeping only the start of each line until it can still
-// match, so the time grows with the file size and the memory with the
-// matching line alone. The keys are found by the first bytes of a line, so
-// a thousand keys cost a scan no more than one.
-class LineScan
-{
-public:
-    explicit LineScan(const QStringList& keys)
-    {
-        for (const QString& k : keys) {
-            Key key{k, k.toUtf8(), encodeCp1252(k), false, std::nullopt};
-            const int index = int(keys_.size());
-            keys_.push_back(std::move(key));
-            const Key& added = keys_.back();
-            auto file = [&](const QByteArray& bytes) {
-                if (bytes.size() < Lead)
-                    shortKeys_.push_back(index);
-                else
-                    byLead_[leadOf(bytes)].push_back(index);
-            };
-            file(added.utf8);
-            if (added.cp1252 && *added.cp1252 != added.utf8)
-                file(*added.cp1252);
-        }
-        undecided_ = keys_.size();
-    }
-
-    // One value per key, in the order given; all nullopt when the file
-    // cannot be read.
-    std::vector<std::optional<QString>> run(QIODevice& file)
-    {
-        if (!scan(file))
-            return std::vector<std::optional<QString>>(keys_.size());
-        return values();
-    }
-
-    // The same over bytes in memory, read in place.
-    std::vector<std::optional<QString>> run(QByteArrayView bytes)
-    {
-        if (!feed(bytes))
-            endLine();
-        return values();
-    }
-
-private:
-    static constexpr qsizetype Lead = 4;
-
-    // The first Lead bytes as one number.
-    static quint32 leadOf(QByteArrayView bytes)
-    {
-        quint32 lead = 0;
-        for (qsizetype i = 0; i < Lead; ++i)
-            lead = (lead << 8) | static_cast<unsigned char>(bytes[i]);
-        return lead;
-    }
-
-    struct Key
-    {
-        QString text;
-        QByteArray utf8;
-        std::optional<QByteArray> cp1252;
-        bool decided;
-        std::optional<QString> value;
-    };
-
-    std::vector<std::optional<QString>> values() const
-    {
-        std::vector<std::optional<QString>> values;
-        for (const Key& k : keys_)
-            values.push_back(k.decided ? k.value : std::optional<QString>(QString()));
-        return values;
-    }
-
-    bool scan(QIODevice& file)
-    {
-        std::vector<char> block(1 << 16);
-        for (;;) {
-            const qint64 got = file.read(block.data(), qint64(block.size()));
-            if (got < 0)
-                return false;
-            if (got == 0)
-                break;
-            if (feed(QByteArrayView(block.data(), got)))
-                return true;
-        }
-        endLine();
-        return true;
-    }
-
-    // Takes the next bytes of the file; true once every key is settled.
-    bool feed(QByteArrayView bytes)
-    {
-        if (first_) {
-            first_ = false;
-            if (bytes.startsWith(Utf8Bom)) {
-                // A byte-order mark settles the encoding of every line.
-                bomUtf8_ = true;
-                bytes = bytes.sliced(Utf8Bom.size());
-            }
-        }
-        if (pendingCr_ && !bytes.isEmpty() && bytes.front() == '\n')
-            bytes = bytes.sliced(1);
-        pendingCr_ = false;
-        LineEnds ends(bytes);
-        while (!bytes.isEmpty()) {
-            qsizetype end = ends.nextFrom(bytes);
-            take(bytes.first(end));
-            if (end == bytes.size())
-                break; // the line goes on in the next block
-            if (endLine())
-                return true;
-            if (bytes[end] == '\r') {
-                if (end + 1 < bytes.size() && bytes[end + 1] == '\n')
-                    ++end;
-                else if (end + 1 == bytes.size())
-                    pendingCr_ = true;
-            }
-            bytes = bytes.sliced(end + 1);
-        }
-        return false;
-    }
-
-    // The line ends of a block, found by memchr: the next "\n" and the next
-    // "\r" are remembered, so each byte is looked at once whatever ends
-    // the lines.
-    class LineEnds
-    {
-    public:
-        explicit LineEnds(QByteArrayView block) : base_(block.data()), size_(block.size()) {}
-        // Where the first line of rest (a tail of the block) ends, relative
-        // to rest; its size when the line goes on in the next block.
-        qsizetype nextFrom(QByteArrayView rest)
-        {
-            const qsizetype from = rest.data() - base_;
-            if (lf_ < from)
-                lf_ = find('\n', from);
-            if (cr_ < from)
-                cr_ = find('\r', from);
-            return std::min(lf_, cr_) - from;
-        }
-
-    private:
-        qsizetype find(char c, qsizetype from) const
-        {
-            const void* at = std::memchr(base_ + from, c, size_t(size_ - from));
-            return at ? static_cast<const char*>(at) - base_ : size_;
-        }
-        const char* base_;
-        qsizetype size_;
-        qsizetype lf_ = -1;
-        qsizetype cr_ = -1;
-    };
-
-    bool startsWithKey(QByteArrayView start, const Key& k, bool whole) const
-    {
-        auto prefixOf = [&](const QByteArray& bytes) {
-            if (whole)
-                return start.startsWith(bytes);
-            const qsizetype n = std::min(start.size(), bytes.size());
-            return start.first(n) == QByteArrayView(bytes).first(n);
-        };
-        return prefixOf(k.utf8) || (k.cp1252 && prefixOf(*k.cp1252));
-    }
-
-    // A line is dropped as soon as its first bytes show that no key starts
-    // it, most often straight from the block, without a copy; it is kept
-    // whole (for its value) while some key may start it.
-    void take(QByteArrayView piece)
-    {
-        if (discarding_ || piece.isEmpty())
-            return;
-        if (verified_) {
-            line_.append(piece);
-            return;
-        }
-        if (line_.isEmpty()) {
-            decide(piece);
-            if (!discarding_)
-                line_.append(piece);
-            return;
-        }
-        line_.append(piece);
-        decide(line_);
-    }
-
-    void decide(QByteArrayView start)
-    {
-        if (!candidatesKnown_) {
-            if (start.size() < Lead) {
-                if (shortKeys_.empty() && byLead_.isEmpty())
-                    discard();
-                return;
-            }
-            candidatesKnown_ = true;
-            candidates_.clear();
-            for (const int i : shortKeys_)
-                candidates_.push_back(i);
-            const auto it = byLead_.constFind(leadOf(start));
-            if (it != byLead_.constEnd())
-                for (const int i : *it)
-                    candidates_.push_back(i);
-        }
-        candidates_.erase(std::remove_if(candidates_.begin(), candidates_.end(),
-                                         [&](int i) {
-                                             return keys_[i].decided || !startsWithKey(start, keys_[i], false);
-                                         }),
-                          candidates_.end());
-        qsizetype longest = 0;
-        for (const int i : candidates_)
-            longest = std::max({longest, keys_[i].utf8.size(), keys_[i].cp1252 ? keys_[i].cp1252->size() : 0});
-        verified_ = start.size() >= longest;
-        if (candidates_.empty())
-            discard();
-    }
-
-    void discard()
-    {
-        discarding_ = true;
-        line_.resize(0);
-    }
-
-    // Settles every key the line starts with; true once all are settled.
-    bool endLine()
-    {
-        if (!discarding_) {
-            std::optional<QString> text;
-            auto settle = [&](Key& k) {
-                if (k.decided || !startsWithKey(line_, k, true))
-                    return;
-                if (!text)
-                    text = decodeLine(line_);
-                if (!text->startsWith(k.text))
-                    return;
-                k.decided = true;
-                --undecided_;
-                const QString rest = text->mid(k.text.size() + 1);
-                if (rest.size() >= 2)
-                    k.value = rest.mid(1, rest.size() - 2);
-            };
-            if (candidatesKnown_) {
-                for (const int i : candidates_)
-                    settle(keys_[i]);
-            } else {
-                for (const int i : shortKeys_)
-                    settle(keys_[i]);
-            }
-        }
-        line_.resize(0);
-        discarding_ = false;
-        candidatesKnown_ = false;
-        verified_ = false;
-        return undecided_ == 0;
-    }
-
-    QString decodeLine(const QByteArray& bytes) const
-    {
-        if (bomUtf8_)
-            return QString::fromUtf8(bytes);
-        if (auto text = strictUtf8(bytes))
-            return *text;
-        return decodeCp1252(bytes);
-    }
-
-    std::vector<Key> keys_;
-    QHash<quint32, std::vector<int>> byLead_; // keys by their first bytes
-    std::vector<int> shortKeys_;                 // keys shorter than that
-    size_t undecided_ = 0;
-    QByteArray line_;
-    bool discarding_ = false;
-    bool candidatesKnown_ = false;
-    std::vector<int> candidates_;
-    bool verified_ = false; // every candidate checked over its whole length
-    bool bomUtf8_ = false;
-    bool first_ = true;
-    bool pendingCr_ = false;
-};
-
 // Lines with their own line ends, so that a rewrite can keep them byte for
 // byte.
 struct RawLine
@@ -602,253 +300,6 @@ QByteArray rewritten(QByteArray bytes, const QString& sectionName, const QString
     return out;
 }
 
-// Splits a stream of bytes into lines at LF, CR or CR LF, block after block:
-// piece(bytes) gets the bytes of the line under way, end(ending) each line
-// end, in order.
-class LineSplitter
-{
-public:
-    template <class Piece, class End>
-    void feed(QByteArrayView bytes, Piece&& piece, End&& end)
-    {
-        if (pendingCr_) {
-            pendingCr_ = false;
-            if (!bytes.isEmpty() && bytes.front() == '\n') {
-                end(QByteArrayView("\r\n"));
-                bytes = bytes.sliced(1);
-            } else {
-                end(QByteArrayView("\r"));
-            }
-        }
-        while (!bytes.isEmpty()) {
-            qsizetype i = 0;
-            while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r')
-                ++i;
-            if (i > 0)
-                piece(bytes.first(i));
-            if (i == bytes.size())
-                return;
-            if (bytes[i] == '\n') {
-                end(QByteArrayView("\n"));
-                bytes = bytes.sliced(i + 1);
-            } else if (i + 1 == bytes.size()) {
-                pendingCr_ = true; // a LF may follow in the next block
-                return;
-            } else if (bytes[i + 1] == '\n') {
-                end(QByteArrayView("\r\n"));
-                bytes = bytes.sliced(i + 2);
-            } else {
-                end(QByteArrayView("\r"));
-                bytes = bytes.sliced(i + 1);
-            }
-        }
-    }
-    template <class End>
-    void finish(End&& end)
-    {
-        if (pendingCr_)
-            end(QByteArrayView("\r"));
-        pendingCr_ = false;
-    }
-
-private:
-    bool pendingCr_ = false;
-};
-
-constexpr qint64 CopyBlock = 1 << 16;
-
-// Whether a stream of bytes, block after block, is strict UTF-8: no
-// overlong forms, no surrogates, nothing above U+10FFFF, no character cut
-// off at the end.
-class Utf8Check
-{
-public:
-    void feed(QByteArrayView bytes)
-    {
-        for (const char c : bytes) {
-            if (bad_)
-                return;
-            const auto b = static_cast<unsigned char>(c);
-            if (need_ == 0) {
-                if (b < 0x80)
-                    continue;
-                if ((b & 0xE0) == 0xC0) {
-                    need_ = 1, code_ = b & 0x1F, least_ = 0x80;
-                } else if ((b & 0xF0) == 0xE0) {
-                    need_ = 2, code_ = b & 0x0F, least_ = 0x800;
-                } else if ((b & 0xF8) == 0xF0) {
-                    need_ = 3, code_ = b & 0x07, least_ = 0x10000;
-                } else {
-                    bad_ = true;
-                }
-                continue;
-            }
-            if ((b & 0xC0) != 0x80) {
-                bad_ = true;
-                continue;
-            }
-            code_ = (code_ << 6) | (b & 0x3F);
-            if (--need_ == 0)
-                bad_ = code_ < least_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ <= 0xDFFF);
-        }
-    }
-    bool valid() const { return !bad_ && need_ == 0; }
-
-private:
-    int need_ = 0;
-    char32_t code_ = 0;
-    char32_t least_ = 0;
-    bool bad_ = false;
-};
-
-// Reads the file from where it stands in blocks and gives each to take, the
-// byte-order mark at its start left out. Says whether the file began with
-// the mark; nullopt on a read error.
-std::optional<bool> forEachBlock(QFile& in, std::vector<char>& block, const std::function<void(QByteArrayView, bool bom)>& take)
-{
-    bool first = true;
-    bool bom = false;
-    for (;;) {
-        const qint64 got = in.read(block.data(), qint64(block.size()));
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            return bom;
-        QByteArrayView bytes(block.data(), got);
-        if (first) {
-            first = false;
-            bom = bytes.startsWith(Utf8Bom);
-            if (bom)
-                bytes = bytes.sliced(Utf8Bom.size());
-        }
-        take(bytes, bom);
-    }
-}
-
-// Copies a file above the section reader's limit, replacing the line that
-// the line scan reads for key (the first that starts with it, in the same
-// case) or, when none does, adding the section and the key at the end. Two
-// passes of blocks: the first finds the line, the line ending in use and
-// whether the file is UTF-8; the second copies.
-bool copyReplacingKey(QFile& in, QFile& out, const QString& sectionName, const QString& keyName,
-                      const QString& value)
-{
-    const QByteArray keyUtf8 = keyName.toUtf8();
-    const std::optional<QByteArray> keyCp1252 = encodeCp1252(keyName);
-    std::vector<char> block(CopyBlock);
-
-    // First pass.
-    Utf8Check utf8;
-    qint64 line = 0;
-    qint64 keyLine = -1;
-    QByteArray start;  // the first bytes of the line under way
-    bool lineOpen = false;
-    QByteArray newline;
-    LineSplitter split;
-    auto piece = [&](QByteArrayView p) {
-        lineOpen = true;
-        if (start.size() < keyUtf8.size() + 8)
-            start.append(p.first(std::min(p.size(), keyUtf8.size() + 8 - start.size())));
-    };
-    auto end = [&](QByteArrayView ending) {
-        if (keyLine < 0 && (start.startsWith(keyUtf8) || (keyCp1252 && start.startsWith(*keyCp1252))))
-            keyLine = line;
-        if (newline.isEmpty())
-            newline = ending.toByteArray();
-        start.resize(0);
-        lineOpen = false;
-        ++line;
-    };
-    const std::optional<bool> marked = forEachBlock(in, block, [&](QByteArrayView bytes, bool bom) {
-        if (!bom)
-            utf8.feed(bytes);
-        split.feed(bytes, piece, end);
-    });
-    if (!marked)
-        return false;
-    const bool bom = *marked;
-    split.finish(end);
-    if (lineOpen)
-        end(QByteArrayView());
-    const bool convert = !bom && !utf8.valid();
-    if (newline.isEmpty())
-        newline = "\r\n";
-
-    // Second pass.
-    if (!in.seek(0))
-        return false;
-    bool ok = true;
-    QByteArray pending; // one buffer, written out whenever it holds a block
-    pending.reserve(2 * CopyBlock);
-    auto flush = [&] {
-        ok = ok && out.write(pending.constData(), pending.size()) == pending.size();
-        pending.resize(0);
-    };
-    auto put = [&](QByteArrayView bytes) {
-        if (bytes.isEmpty() || !ok)
-            return;
-        if (!convert) {
-            pending.append(bytes);
-        } else {
-            for (const char c : bytes) {
-                const auto b = static_cast<unsigned char>(c);
-                const char16_t u = (b >= 0x80 && b < 0xA0) ? Cp1252High[b - 0x80] : char16_t(b);
-                if (u < 0x80) {
-                    pending.append(char(u));
-                } else if (u < 0x800) {
-                    pending.append(char(0xC0 | (u >> 6))).append(char(0x80 | (u & 0x3F)));
-                } else {
-                    pending.append(char(0xE0 | (u >> 12)))
-                        .append(char(0x80 | ((u >> 6) & 0x3F)))
-                        .append(char(0x80 | (u & 0x3F)));
-                }
-            }
-        }
-        if (pending.size() >= CopyBlock)
-            flush();
-    };
-    // The key's own lines are UTF-8 already: never converted again.
-    auto putOwn = [&](const QByteArray& bytes) {
-        if (!ok)
-            return;
-        pending.append(bytes);
-        if (pending.size() >= CopyBlock)
-            flush();
-    };
-    line = 0;
-    lineOpen = false;
-    auto copyPiece = [&](QByteArrayView p) {
-        lineOpen = true;
-        if (line != keyLine)
-            put(p);
-    };
-    auto copyEnd = [&](QByteArrayView ending) {
-        if (line == keyLine)
-            putOwn(entryLine(keyName, value));
-        put(ending);
-        lineOpen = false;
-        ++line;
-    };
-    if (bom)
-        ok = out.write(Utf8Bom) == Utf8Bom.size();
-    LineSplitter copy;
-    if (!forEachBlock(in, block, [&](QByteArrayView bytes, bool) { copy.feed(bytes, copyPiece, copyEnd); }))
-        return false;
-    copy.finish(copyEnd);
-    if (lineOpen) {
-        if (line == keyLine)
-            putOwn(entryLine(keyName, value));
-        if (keyLine < 0)
-            putOwn(newline);
-    }
-    if (keyLine < 0) {
-        putOwn(sectionLine(sectionName) + newline);
-        putOwn(entryLine(keyName, value) + newline);
-    }
-    flush();
-    return ok;
-}
-
 // Writes a new file beside the one at path and renames it into place: a
 // failure or a kill at any moment leaves the old file whole (a copy left by
 // a kill is removed at the next start, removeWriteLeftovers). The copy keeps
@@ -916,6 +367,43 @@ void logIgnored(const QString& file, mode_t mode)
     qCWarning(lcIniFiles).noquote() << file << "is" << kind << "and is not read";
 }
 
+void logTooLarge(const QString& file, qint64 size)
+{
+    static QMutex mutex;
+    static QSet<QString> logged;
+    {
+        QMutexLocker lock(&mutex);
+        if (logged.contains(file))
+            return;
+        logged.insert(file);
+    }
+    qCWarning(lcIniFiles).noquote() << file << "holds" << size << "bytes, more than the" << ini::ReadLimit
+                                    << "read whole, and is not read";
+}
+
+// The whole file, or nullopt when it cannot be read or holds more than
+// ReadLimit bytes (even if it grew after its size was taken): never more
+// than the limit is held in memory.
+std::optional<QByteArray> readWhole(const QString& file, QFile& f)
+{
+    const qint64 size = f.size();
+    if (size > ini::ReadLimit) {
+        logTooLarge(file, size);
+        return std::nullopt;
+    }
+    // One byte more than the size taken shows a file that grew since.
+    QByteArray bytes = f.read(size + 1);
+    if (bytes.size() > size && f.error() == QFileDevice::NoError)
+        bytes += f.read(ini::ReadLimit + 1 - bytes.size());
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (bytes.size() > ini::ReadLimit) {
+        logTooLarge(file, bytes.size());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
 
 namespace ini {
@@ -932,32 +420,44 @@ QString decode(const QByteArray& bytes)
 std::vector<std::optional<QString>> readValuesIn(const QByteArray& bytes, const QString& section,
                                                  const QStringList& keys)
 {
-    if (bytes.size() > SectionReaderLimit)
-        return LineScan(keys).run(QByteArrayView(bytes));
+    if (bytes.size() > ReadLimit)
+        return std::vector<std::optional<QString>>(keys.size());
+    return valuesOf(sectionIn(decode(bytes), section), keys);
+}
+
+QHash<QString, QString> sectionIn(QStringView text, const QString& section)
+{
+    return sectionEntries(text, trimmed(section));
+}
+
+std::vector<std::optional<QString>> valuesOf(const QHash<QString, QString>& entries, const QStringList& keys)
+{
     std::vector<std::optional<QString>> values(keys.size());
-    const QString text = decode(bytes);
-    const QHash<QString, QString> entries = sectionEntries(text, trimmed(section));
     for (int i = 0; i < keys.size(); ++i)
         values[i] = entries.value(trimmed(keys[i]).toString().toLower());
     return values;
 }
 
+std::optional<QString> readText(const QString& file)
+{
+    QFile f;
+    if (!openRegularFile(file, f))
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = readWhole(file, f);
+    if (!bytes)
+        return std::nullopt;
+    return decode(*bytes);
+}
+
 std::vector<std::optional<QString>> readValues(const QString& file, const QString& section, const QStringList& keys)
 {
-    std::vector<std::optional<QString>> values(keys.size());
     QFile f;
     if (keys.isEmpty() || !openRegularFile(file, f))
-        return values;
-    // A large file is scanned from the disk in blocks, so its size costs no
-    // memory.
-    if (f.size() > SectionReaderLimit)
-        return LineScan(keys).run(f);
-
-    // Never more than the limit, even if the file grew after its size was taken.
-    const QByteArray bytes = f.read(SectionReaderLimit);
-    if (bytes.size() < f.size() && f.error() != QFileDevice::NoError)
-        return values;
-    return readValuesIn(bytes, section, keys);
+        return std::vector<std::optional<QString>>(keys.size());
+    const std::optional<QByteArray> bytes = readWhole(file, f);
+    if (!bytes)
+        return std::vector<std::optional<QString>>(keys.size());
+    return readValuesIn(*bytes, section, keys);
 }
 
 bool openRegularFile(const QString& file, QFile& f)
@@ -1019,20 +519,17 @@ bool writeValue(const QString& file, const QString& section, const QString& key,
         return false;
     }
 
-    // Up to the section reader's limit the file is rewritten in memory, as
-    // that reader sees it; a larger one is copied through in blocks, as the
-    // line scan sees it, so its size costs no memory.
+    // The file is rewritten in memory, as the reader sees it; one above the
+    // limit is not read, so not replaced either.
     QByteArray bytes;
     if (in.isOpen()) {
-        bytes = in.read(SectionReaderLimit + 1);
-        if (in.error() != QFileDevice::NoError)
+        const std::optional<QByteArray> read = readWhole(file, in);
+        if (!read)
             return false;
+        bytes = *read;
     }
-    const bool small = bytes.size() <= SectionReaderLimit;
     return replaceFile(path, in.isOpen() ? &existing : nullptr, [&](QFile& out) {
-        if (small)
-            return out.write(rewritten(bytes, sectionName, keyName, value)) >= 0;
-        return in.seek(0) && copyReplacingKey(in, out, sectionName, keyName, value);
+        return out.write(rewritten(bytes, sectionName, keyName, value)) >= 0;
     });
 }
 

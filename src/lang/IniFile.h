@@ -2,6 +2,7 @@
 #pragma once
 #include <QByteArray>
 #include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,14 +12,15 @@
 // and LangSetting.ini).
 namespace ini {
 
-// Files up to this size are read section by section; larger ones by a plain
-// line scan that ignores sections.
-inline constexpr qint64 SectionReaderLimit = 64000;
-// The section-aware reader returns at most this many characters.
+// Files up to this size are read whole; a larger one is not read at all
+// (a line in the log says so), as if it were missing. No language or
+// settings file comes near it.
+inline constexpr qint64 ReadLimit = qint64(8) << 20;
+// The reader returns at most this many characters of a value.
 inline constexpr int MaxValueLength = 511;
 
 // The value of key in section, or nullopt when the read fails (the file is
-// missing or unreadable, or a large file's matching line is too short).
+// missing, unreadable, or above ReadLimit).
 // A missing section or key gives the empty text.
 std::optional<QString> readValue(const QString& file, const QString& section, const QString& key);
 
@@ -26,11 +28,18 @@ std::optional<QString> readValue(const QString& file, const QString& section, co
 // it, from one reading of the file.
 std::vector<std::optional<QString>> readValues(const QString& file, const QString& section, const QStringList& keys);
 
-// The same reading of a file's bytes held in memory: the section reader up
-// to SectionReaderLimit bytes, the line scan above. readValues reads a
-// small file through here.
+// The same reading of a file's bytes held in memory (all nullopt above
+// ReadLimit). readValues reads a file through here.
 std::vector<std::optional<QString>> readValuesIn(const QByteArray& bytes, const QString& section,
                                                  const QStringList& keys);
+
+// A file's text as the reader decodes it; nullopt when it cannot be read
+// (as readValue).
+std::optional<QString> readText(const QString& file);
+// The entries of a section of such a text, by key in lower case, and the
+// values of keys among them: readValuesIn is decode, sectionIn, valuesOf.
+QHash<QString, QString> sectionIn(QStringView text, const QString& section);
+std::vector<std::optional<QString>> valuesOf(const QHash<QString, QString>& entries, const QStringList& keys);
 
 // Opens a settings or language file for reading only when it is a regular
 // file or a link to one. Anything else (a FIFO, which would block the start
@@ -42,14 +51,13 @@ std::vector<std::optional<QString>> readValuesIn(const QByteArray& bytes, const 
 bool openRegularFile(const QString& file, QFile& f);
 
 // Creates the file, section and key as needed, or replaces the value; every
-// other line stays as it was. A file up to SectionReaderLimit bytes is
-// changed where the section reader finds the key; a larger one where the
-// line scan does, copied in blocks so that its size costs no memory.
+// other line stays as it was: the key's line is the one the reader finds.
 // The new file is written beside the old one and renamed into place, so a
 // kill or a power cut at any moment leaves the old content or the new one,
 // never less. Never writes in place and never through a link: false, and
 // nothing changed, when the folder takes no new file, or when the file is a
-// link or anything but a plain file, or cannot be read.
+// link or anything but a plain file, or cannot be read (above ReadLimit
+// included).
 bool writeValue(const QString& file, const QString& section, const QString& key, const QString& value);
 
 // Removes the copies of file that an interrupted writeValue left beside it

@@ -36,17 +36,13 @@ public:
     // texts of a screen), each as ini::readValues gives it.
     std::vector<std::optional<QString>> screenTexts(const QString& section, const QStringList& keys);
 
-    // No caption, message or question needs more characters: a longer text
-    // read from a language file is cut there, and the log says so, so that
-    // a huge value never holds the program up.
-    static constexpr int ShownTextLimit = 4000;
-
-    // A new screen is opening. A language file up to the section reader's
-    // limit is read anew at every lookup, as it costs little; a larger one
-    // is scanned once per screen, for the keys asked and every message
-    // string at a time, and the screen's later lookups are answered from
-    // that scan while the file stays as it was.
+    // A new screen is opening. A language file above KeptAbove bytes is
+    // read once per screen, each section asked searched once, and the
+    // screen's later lookups are answered from that while the file stays as
+    // it was; a smaller one is read anew at every lookup, as it costs
+    // little.
     void beginScreen() { ++screen_; }
+    static constexpr qint64 KeptAbove = 64 * 1024;
 
     // The language of number words that message "0000" names;
     // nullopt when it names none of the six languages.
@@ -99,20 +95,22 @@ public:
 private:
     std::vector<std::optional<QString>> lookup(const QString& section, const QStringList& keys);
 
-    // What one scan of a large language file gave, for one screen.
-    struct LargeFileRead
+    // A large language file as read for one screen: its text and the
+    // sections asked so far.
+    struct KeptFile
     {
         QString path;
         qint64 size = -1;
         QDateTime modified;
         QDateTime changed;
         quint64 screen = 0;
-        QHash<QString, std::optional<QString>> values;
+        QString text;
+        QHash<QString, QHash<QString, QString>> sections;
     };
 
     QString folder_;
     QString current_;
-    LargeFileRead large_;
+    KeptFile kept_;
     quint64 screen_ = 0;
     QString userSettings_;
     QString systemSettings_;

@@ -2,6 +2,7 @@
 #include "menus/ExerciseMenu.h"
 
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 
 #include <QPushButton>
 
@@ -34,8 +35,6 @@ QPushButton* ExerciseMenu::addBackButton(QRect where, const QFont& font)
 
 void ExerciseMenu::open(const QString& target, int exerciseType)
 {
-    if (exerciseType > 0)
-        app().state.exerciseType = static_cast<qint16>(exerciseType);
     app().navigator.open(target, exerciseType);
 }
 

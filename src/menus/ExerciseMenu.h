@@ -15,8 +15,8 @@ class ExerciseMenu : public MenuScreen
 {
     Q_OBJECT
 public:
-    // One button of the grid. An exerciseType above 0 is stored in the
-    // program state before the target opens (the modes of WrittenNumberScreen).
+    // One button of the grid. Its exerciseType is the variant the target
+    // opens with (the modes of WrittenNumberScreen; 0 for the others).
     struct Entry
     {
         const char* name;

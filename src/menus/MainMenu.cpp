@@ -2,6 +2,7 @@
 #include "menus/MainMenu.h"
 
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "framework/Controls.h"
 #include "framework/Pictures.h"
 #include "framework/ProgramDialogs.h"

@@ -2,6 +2,7 @@
 #include "menus/ResultsScreen.h"
 
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "framework/Controls.h"
 #include "framework/FittedTable.h"
 #include "menus/ResultsTexts.h"

@@ -2,6 +2,7 @@
 #include "menus/StartScreen.h"
 
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "framework/Controls.h"
 #include "framework/Pictures.h"
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The layers of the source: every include stays within the folders the
-// layer table of docs/ARCHITECTURE.md allows, and no two units (a header
-// with its source file) include each other, however indirectly.
+// The layers of the source: every include (in quotes or in angle brackets)
+// stays within the folders the layer table of docs/ARCHITECTURE.md allows,
+// and no two units (a header with its source file) include each other,
+// however indirectly.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -65,11 +67,27 @@ QString unitOf(const QString& path)
     return path.left(path.lastIndexOf(QLatin1Char('.')));
 }
 
+// The project includes of a source text: every include in quotes, and those
+// in angle brackets that name a file under src/ (the others are the
+// system's and the libraries').
+QStringList includesIn(const QString& text, const QString& src)
+{
+    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re"),
+                                            QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto m = include.globalMatch(text); m.hasNext();) {
+        const QRegularExpressionMatch next = m.next();
+        if (next.hasCaptured(1))
+            found << next.captured(1);
+        else if (QFileInfo(src + QLatin1Char('/') + next.captured(2)).isFile())
+            found << next.captured(2);
+    }
+    return found;
+}
+
 // Every project include of every file under src/, as paths relative to src/.
 QHash<QString, QStringList> includesOf(const QString& src)
 {
-    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
-                                            QRegularExpression::MultilineOption);
     QHash<QString, QStringList> out;
     QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -78,11 +96,7 @@ QHash<QString, QStringList> includesOf(const QString& src)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        QStringList found;
-        for (auto m = include.globalMatch(text); m.hasNext();)
-            found << m.next().captured(1);
-        out.insert(QDir(src).relativeFilePath(path), found);
+        out.insert(QDir(src).relativeFilePath(path), includesIn(QString::fromUtf8(f.readAll()), src));
     }
     return out;
 }
@@ -176,10 +190,7 @@ TEST(Layers, EveryIncludeKeepsToTheLayerTable)
 TEST(Layers, NoUnitsIncludeEachOther)
 {
     const auto includes = includesOf(SourceRoot + QStringLiteral("/src"));
-    // The one circle on purpose: the context holds the navigator, which
-    // builds screens, which read the context.
-    EXPECT_EQ(circles(includes),
-              QStringList{QStringLiteral("framework/AppContext framework/Navigator framework/Screen")});
+    EXPECT_EQ(circles(includes).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // The checks themselves, on a made-up source: an include that reaches up,
@@ -202,6 +213,21 @@ TEST(Layers, TheChecksCatchWhatTheyAreFor)
               QStringList({QStringLiteral("exercises/abacus/B.cpp -> exercises/written/W.h"),
                            QStringLiteral("services/A.cpp -> exercises/frame/F.h")}));
     EXPECT_EQ(circles(includes), QStringList{QStringLiteral("exercises/written/V exercises/written/W")});
+}
+
+// An include in angle brackets counts when it names a file of the source,
+// as one in quotes does; the system's and the libraries' do not.
+TEST(Layers, IncludesInAngleBracketsCount)
+{
+    const QString src = SourceRoot + QStringLiteral("/src");
+    ASSERT_TRUE(QFileInfo(src + QStringLiteral("/framework/Screen.h")).isFile());
+    const QString text = QStringLiteral("#include \"lang/IniFile.h\"\n"
+                                        "#include <QDir>\n"
+                                        "  #  include <framework/Screen.h>\n"
+                                        "#include <unicode/rbnf.h>\n"
+                                        "#include <vector>\n");
+    EXPECT_EQ(includesIn(text, src),
+              QStringList({QStringLiteral("lang/IniFile.h"), QStringLiteral("framework/Screen.h")}));
 }
 
 // The rules (number words, problems, models) are built on their own and

@@ -1,21 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartupWarmUp.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
-// The warm-up leaves fontconfig configured and the SQLite driver ready, and
-// nothing of its own behind: no connection a later one could clash with.
+namespace {
+
+// Whether a file whose path holds the text is mapped into this process:
+// the SQLite driver's plugin once loaded, fontconfig's caches once read.
+bool mapped(const char* text)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(text);
+}
+
+const char* const SqliteDriver = "libqsqlite";
+const char* const FontCaches = "fontconfig/";
+
+} // namespace
+
+// The warm-up reads fontconfig's configuration with its caches and loads
+// the SQLite driver, before anything else asks for them, and leaves nothing
+// of its own behind: no connection a later one could clash with.
 TEST(StartupWarmUpTest, LeavesFontsAndDriverReadyAndNoConnection)
 {
+    if (mapped(SqliteDriver) || mapped(FontCaches))
+        GTEST_SKIP() << "the driver or the font caches were loaded before the test; run it alone";
     {
         StartupWarmUp warmUp;
         warmUp.wait();
         warmUp.wait();
-        EXPECT_NE(FcConfigGetCurrent(), nullptr);
+        EXPECT_TRUE(mapped(SqliteDriver));
+        EXPECT_TRUE(mapped(FontCaches));
         EXPECT_FALSE(QSqlDatabase::connectionNames().contains(QStringLiteral("contalandia-warm-up")));
     }
     {

@@ -6,6 +6,7 @@
 #include "services/EspeakVoice.h"
 #include "services/NumberWords.h"
 #include "support/TestApp.h"
+#include "support/PosedNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -138,7 +139,6 @@ TEST(Voice, TheProgramKeepsWorkingWithTheVoiceDataMissing)
     t.app.speech.useVoice(&service);
     ASSERT_TRUE(service.load());
     t.random.setFallback(0.3);
-    t.app.state.exerciseType = 1;
     t.open(QStringLiteral("FormScri"), 1);
     QCoreApplication::sendPostedEvents();
     ASSERT_NE(service.voice(), nullptr) << "the library's voice is made";
@@ -148,7 +148,7 @@ TEST(Voice, TheProgramKeepsWorkingWithTheVoiceDataMissing)
         if (b->isVisible())
             QTest::mouseClick(b, Qt::LeftButton);
     t.press(Qt::Key_F2);
-    const int n = t.app.state.currentNumber;
+    const int n = currentNumberOf(t);
     t.typeKeys(QStringLiteral("Text1"), QString::number(n));
     t.key(QStringLiteral("Text1"), Qt::Key_Return);
     EXPECT_EQ(t.find<QLabel>(QStringLiteral("EtichettaEsatti"))->text().trimmed(), QStringLiteral("1"));

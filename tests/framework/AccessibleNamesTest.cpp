@@ -7,6 +7,7 @@
 #include "framework/CellGrid.h"
 #include "framework/SpokenNames.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -4,6 +4,7 @@
 // computes itself kept after a rescale.
 #include "framework/CellGrid.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QLabel>
 

@@ -2,6 +2,7 @@
 // Dragging and its two-click alternative go through one acceptance rule.
 #include "framework/DragDrop.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "framework/FocusFrame.h"
 #include "support/TestApp.h"
 #include "support/Wcag.h"
+#include "framework/Navigator.h"
 
 #include <QAccessible>
 #include <QLineEdit>

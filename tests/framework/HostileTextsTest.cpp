@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "framework/FittedCaptions.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QAccessible>
 #include <gmock/gmock.h>

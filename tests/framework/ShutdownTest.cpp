@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ScreenCatalog.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 namespace {
 

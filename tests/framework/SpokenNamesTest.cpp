@@ -3,6 +3,7 @@
 // again with every translation.
 #include "framework/SpokenNames.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QLabel>
 

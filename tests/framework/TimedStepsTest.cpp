@@ -6,6 +6,7 @@
 #include "app/SteadyClock.h"
 #include "framework/FramePlayer.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <memory>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/IniFile.h"
 #include "support/TestApp.h"
 
 #include <QElapsedTimer>
@@ -53,8 +54,8 @@ TEST_F(Translation, MarkupInALanguageFileIsShownAsPlainText)
     EXPECT_TRUE(start->toolTip().contains("&lt;b&gt;y&lt;/b&gt;")) << start->toolTip().toStdString();
 }
 
-// A caption naming a device as a picture, and one of 20 000 nested tables
-// in a file large enough for the line scan, cost nothing: the start screen
+// A caption naming a device as a picture, and one of 20 000 nested tables,
+// cost nothing: the start screen
 // opens at once and shows them as text. The watchdog ends the run should
 // opening hang on the device.
 TEST_F(Translation, HostileCaptionsOpenAtOnce)
@@ -66,8 +67,6 @@ TEST_F(Translation, HostileCaptionsOpenAtOnce)
         TestApp h;
         h.random.setFallback(0.0);
         QByteArray file = "[FormAvvio]\nLabel2(0).Caption=\"" + c.caption + "\"\n";
-        if (c.caption.size() < 64000)
-            file += QByteArray(70000, ';');  // the large-file reader for both
         h.writeFile("L.lng", file);
         h.writeSettings("L");
         h.app.strings.getString("0000");
@@ -90,7 +89,7 @@ TEST_F(Translation, HostileCaptionsOpenAtOnce)
         EXPECT_LT(clock.elapsed(), 5000);
         // Shown as text, cut to what a caption may hold.
         EXPECT_EQ(h.find<QLabel>("Label2", 0)->text(),
-                  QString::fromLatin1(c.caption).left(LanguageFiles::ShownTextLimit));
+                  QString::fromLatin1(c.caption).left(ini::MaxValueLength));
     }
 }
 

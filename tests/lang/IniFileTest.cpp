@@ -36,13 +36,11 @@ protected:
         return ini::readValue(path(), section, key);
     }
 
-    // Each case as written, or padded above the size of the section reader.
-    void expectReads(const std::vector<ReadCase>& cases, bool largeFile)
+    void expectReads(const std::vector<ReadCase>& cases)
     {
         for (const ReadCase& c : cases) {
             SCOPED_TRACE(c.what);
-            const QByteArray bytes = largeFile ? large(c.bytes) : c.bytes;
-            const auto got = readFrom(bytes, QString::fromUtf8(c.section), QString::fromUtf8(c.key));
+            const auto got = readFrom(c.bytes, QString::fromUtf8(c.section), QString::fromUtf8(c.key));
             ASSERT_EQ(got.has_value(), c.expected.has_value());
             if (got)
                 EXPECT_EQ(got->toStdString(), c.expected->toStdString());
@@ -81,7 +79,7 @@ TEST_F(IniFileTest, SmallFilesReadLikeThePlatformReader)
         {"UTF-8 text", "[Strings]\n0008=\"Fran\xC3\xA7" "ais\"\n", "Strings", "0008", QString::fromUtf8("Français")},
         {"Windows-1252 text", "[Strings]\n0008=\"pi\xF9 \xE8 \x80\"\n", "Strings", "0008", QString::fromUtf8("più è €")},
     };
-    expectReads(cases, false);
+    expectReads(cases);
 }
 
 TEST_F(IniFileTest, SmallFileValueIsCutTo511Characters)
@@ -91,50 +89,6 @@ TEST_F(IniFileTest, SmallFileValueIsCutTo511Characters)
     ASSERT_TRUE(got);
     EXPECT_EQ(got->size(), ini::MaxValueLength);
     EXPECT_EQ(*got, QString(ini::MaxValueLength, u'v'));
-}
-
-TEST_F(IniFileTest, SizeAbove64000BytesSwitchesToTheLineScan)
-{
-    const QByteArray content = "[Other]\n0001=\"wrong section\"\n[Strings]\n0001=\"right\"\n";
-    const auto at64000 = readFrom(paddedTo(content, 64000), "Strings", "0001");
-    ASSERT_EQ(QFileInfo(path()).size(), 64000);
-    const auto at64001 = readFrom(paddedTo(content, 64001), "Strings", "0001");
-    ASSERT_EQ(QFileInfo(path()).size(), 64001);
-    EXPECT_EQ(at64000, QString("right"));
-    EXPECT_EQ(at64001, QString("wrong section"));
-}
-
-TEST_F(IniFileTest, LargeFilesAreScannedLineByLine)
-{
-    const std::vector<ReadCase> cases = {
-        {"first line anywhere wins", "[FormMenu]\n0001=\"menu\"\n[Strings]\n0001=\"strings\"\n", "Strings", "0001", QString("menu")},
-        {"same case only", "[FormMenu]\ncommand1.Caption=\"x\"\n", "Strings", "Command1.Caption", QString("")},
-        {"same case matches", "[FormMenu]\nCommand1.Caption=\"x\"\n", "Strings", "Command1.Caption", QString("x")},
-        {"no quotes: first and last dropped", "[Strings]\n0001=abcd\n", "Strings", "0001", QString("bc")},
-        {"two characters", "[Strings]\n0001=\"\"\n", "Strings", "0001", QString("")},
-        {"one character after equals sign fails", "[Strings]\n0001=x\n", "Strings", "0001", std::nullopt},
-        {"nothing after equals sign fails", "[Strings]\n0001=\n", "Strings", "0001", std::nullopt},
-        {"key alone fails", "[Strings]\n0001\n", "Strings", "0001", std::nullopt},
-        {"no match", "[Strings]\n0002=\"x\"\n", "Strings", "0001", QString("")},
-        {"blanks are not trimmed", "[Strings]\n0001 = \"a\"\n", "Strings", "0001", QString(" \"a")},
-        {"indented line does not match", "[Strings]\n 0001=\"a\"\n", "Strings", "0001", QString("")},
-        {"longer key with the same start", "[Strings]\n00010=\"a\"\n", "Strings", "0001", QString("\"a")},
-        {"CR line ends", "[Strings]\r0002=\"b\"\r0001=\"a\"\r", "Strings", "0001", QString("a")},
-        {"CRLF line ends", "[Strings]\r\n0001=\"a\"\r\n", "Strings", "0001", QString("a")},
-        {"last line without line end", "[Strings]\n0001=\"a\"", "Strings", "0001", QString("a")},
-        {"UTF-8 value", "0001=\"Fran\xC3\xA7" "ais\"\n", "Strings", "0001", QString::fromUtf8("Français")},
-        {"Windows-1252 value", "0001=\"\xE8\"\n", "Strings", "0001", QString::fromUtf8("è")},
-        {"Windows-1252 key", "Citt\xE0.Caption=\"c\"\n", "Strings", "Città.Caption", QString("c")},
-        {"UTF-8 key", "Citt\xC3\xA0.Caption=\"c\"\n", "Strings", "Città.Caption", QString("c")},
-    };
-    expectReads(cases, true);
-}
-
-TEST_F(IniFileTest, LargeFileWithByteOrderMarkMatchesItsFirstLine)
-{
-    QByteArray bytes = "\xEF\xBB\xBF" "0001=\"Fran\xC3\xA7" "ais\"\n;";
-    bytes += QByteArray(70000, 'x');
-    EXPECT_EQ(readFrom(bytes, "Strings", "0001"), QString::fromUtf8("Français"));
 }
 
 TEST_F(IniFileTest, FilesThatCannotBeReadFail)
@@ -169,7 +123,7 @@ TEST_F(IniFileTest, DecodesUtf8WhenValidAndWindows1252Otherwise)
     EXPECT_EQ(ini::decode("\x80\x8A\x9F\x81\xA0\xFF"), QString::fromUtf8("€ŠŸ\u0081\u00A0ÿ"));
 }
 
-// Whatever the bytes, reading neither crashes nor hangs, on both paths.
+// Whatever the bytes, reading neither crashes nor hangs.
 TEST_F(IniFileTest, SurvivesArbitraryBytes)
 {
     std::mt19937 gen(20240601);
@@ -185,25 +139,25 @@ TEST_F(IniFileTest, SurvivesArbitraryBytes)
     }
 }
 
-TEST_F(IniFileTest, LongLinesAndHugeFilesAreReadInOnePass)
+// A file up to the limit is read whole, a long line included; one byte more
+// and it is neither read nor written, as if it were missing.
+TEST_F(IniFileTest, FilesAboveTheReadLimitAreNeitherReadNorWritten)
 {
     const QByteArray longValue(1 << 20, 'a');
-    EXPECT_EQ(readFrom("0002=\"" + longValue + "\"\n0001=\"x\"\n", "Strings", "0001"), QString("x"));
-    const auto got = readFrom("0001=\"" + longValue + "\"\n", "Strings", "0001");
-    ASSERT_TRUE(got);
-    EXPECT_EQ(got->size(), longValue.size());
+    EXPECT_EQ(readFrom("[Strings]\n0002=\"" + longValue + "\"\n0001=\"x\"\n", "Strings", "0001"), QString("x"));
 
-    // 50 MB of lines with the only match on the last one, then the same
-    // bytes as one single line.
-    const QByteArray line = "Form1.Label1.Caption=\"" + QByteArray(100, 'z') + "\"\n";
-    QByteArray huge;
-    huge.reserve(50 << 20);
-    while (huge.size() < (50 << 20))
-        huge += line;
-    huge += "0001=\"end\"";
-    EXPECT_EQ(readFrom(huge, "Strings", "0001"), QString("end"));
-    huge.replace('\n', ' ');
-    EXPECT_EQ(readFrom(huge, "Strings", "0001"), QString(""));
+    const QByteArray content = "[Strings]\n0001=\"right\"\n";
+    EXPECT_EQ(readFrom(paddedTo(content, ini::ReadLimit), "Strings", "0001"), QString("right"));
+    ASSERT_EQ(QFileInfo(path()).size(), ini::ReadLimit);
+
+    const QByteArray above = paddedTo(content, ini::ReadLimit + 1);
+    EXPECT_EQ(readFrom(above, "Strings", "0001"), std::nullopt);
+    EXPECT_EQ(ini::readValues(path(), "Strings", {"0001", "0002"}),
+              (std::vector<std::optional<QString>>{std::nullopt, std::nullopt}));
+    EXPECT_EQ(ini::readValuesIn(above, "Strings", {"0001"}).front(), std::nullopt);
+    EXPECT_FALSE(ini::writeValue(path(), "Strings", "0001", "new"));
+    EXPECT_EQ(readBytes(path()), above);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"t.lng"}));
 }
 
 TEST_F(IniFileTest, WriteCreatesFileSectionAndKey)
@@ -248,7 +202,7 @@ TEST_F(IniFileTest, WriteChangesOnlyTheLineOfTheKey)
 }
 
 // A language name with letters beyond ASCII, written into a Windows-1252
-// file, small or large (copied in blocks and converted on the way), is
+// file, small or large, is
 // written once in UTF-8 like the rest and read back as chosen.
 TEST_F(IniFileTest, AnAccentedValueWrittenIntoAWindows1252FileReadsBack)
 {
@@ -353,10 +307,9 @@ struct PeakMemory
     }
 };
 
-// A settings file far above the section reader's limit is changed where the
-// line scan reads the key (the first line that starts with it, in any
-// section), or given the section and key at its end, and copied through in
-// blocks: its size costs time, never memory.
+// A settings file of megabytes is changed where the reader finds the key,
+// or given the section and key at its end, in a few times its size of
+// memory.
 TEST_F(IniFileTest, AHugeFileIsRewrittenInBoundedMemory)
 {
     const QString file = path("LangSetting.ini");
@@ -366,7 +319,7 @@ TEST_F(IniFileTest, AHugeFileIsRewrittenInBoundedMemory)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(head);
         const QByteArray block = filler.repeated((1 << 20) / filler.size());
-        for (int i = 0; i < 24; ++i)
+        for (int i = 0; i < 2; ++i)
             f.write(block);
         f.write(tail);
     };
@@ -377,7 +330,7 @@ TEST_F(IniFileTest, AHugeFileIsRewrittenInBoundedMemory)
         return f.read(n);
     };
 
-    writeHuge("[Other]\r\nCurrentLanguage=\"Old\"\r\n[Language]\r\n", "CurrentLanguage=\"Later\"\r\n");
+    writeHuge("[Language]\r\nCurrentLanguage=\"Old\"\r\n", "CurrentLanguage=\"Later\"\r\n");
     const qint64 before = QFileInfo(file).size();
     ASSERT_TRUE(PeakMemory::reset()) << "no way to measure the peak of memory here";
     const qint64 start = PeakMemory::peak();

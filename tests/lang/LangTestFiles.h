@@ -17,8 +17,7 @@ using testfiles::readBytes;
 using testfiles::writeBytes;
 
 // Adds a comment line before the first line so that the file is exactly
-// size bytes long; the section reader ignores it, and the line scan never
-// matches it.
+// size bytes long; the reader ignores it.
 inline QByteArray paddedTo(const QByteArray& content, qsizetype size)
 {
     const qsizetype filler = size - content.size() - 2; // ";" and "\n"
@@ -27,10 +26,10 @@ inline QByteArray paddedTo(const QByteArray& content, qsizetype size)
     return ';' + QByteArray(filler, 'x') + '\n' + content;
 }
 
-// Big enough for the line scan.
+// Far larger than any language or settings file the program ships.
 inline QByteArray large(const QByteArray& content)
 {
-    return paddedTo(content, ini::SectionReaderLimit + 1000);
+    return paddedTo(content, 200000);
 }
 
 } // namespace langtest

@@ -27,6 +27,7 @@
 #include "menus/ResultsTexts.h"
 #include "lang/LanguageFiles.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QDir>
 #include <QFile>
@@ -274,11 +275,10 @@ QStringList formProblems(const QString& path)
             keys.insert(e.key.toLower());
         }
     }
-    // Larger files are read by a line scan that ignores sections, where the
-    // first "Command1.Caption" of any screen would win.
-    if (QFileInfo(path).size() > ini::SectionReaderLimit)
-        problems << QStringLiteral("is %1 bytes, above the %2 the section reader handles")
-                        .arg(QFileInfo(path).size()).arg(ini::SectionReaderLimit);
+    // Larger files are not read at all.
+    if (QFileInfo(path).size() > ini::ReadLimit)
+        problems << QStringLiteral("is %1 bytes, above the %2 the reader reads")
+                        .arg(QFileInfo(path).size()).arg(ini::ReadLimit);
     return problems;
 }
 

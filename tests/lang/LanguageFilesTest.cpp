@@ -88,8 +88,8 @@ TEST_F(LanguageFilesTest, GetStringIsEmptyWhenTheLanguageFileFailsOrEscapes)
     settings("Missing");
     EXPECT_EQ(files.getString("0008"), QString(""));
 
-    // A large file whose matching line is too short fails; GetString hides it.
-    writeBytes(path("Big.lng"), large("[Strings]\r\n0008=x\r\n0009=\"ok\"\r\n"));
+    // A key without a value reads as empty, its neighbour as it is.
+    writeBytes(path("Big.lng"), large("[Strings]\r\n0008\r\n0009=\"ok\"\r\n"));
     files.setCurrentLanguage("Big");
     EXPECT_EQ(files.getString("0008"), QString(""));
     EXPECT_EQ(files.getString("0009"), QString("ok"));

@@ -4,6 +4,7 @@
 #include "framework/ProgramDialogs.h"
 #include "support/TestApp.h"
 #include "support/WordsLanguages.h"
+#include "framework/Navigator.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -234,10 +235,10 @@ void expectEveryButtonOpens(const char* menu, std::initializer_list<Target> targ
         t.registerStub(x.screen);
     for (const Target& x : targets) {
         t.open(menu);
-        t.app.state.exerciseType = 0;
+        t.stubVariant = -1;
         t.click(x.button);
         EXPECT_EQ(t.currentName(), x.screen) << x.button;
-        EXPECT_EQ(t.app.state.exerciseType, x.exerciseType) << x.button;
+        EXPECT_EQ(t.stubVariant, x.exerciseType) << x.button;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "services/Feedback.h"
 #include "services/QtDaysChart.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "framework/Controls.h"
 #include "framework/DragDrop.h"
 #include "framework/Screen.h"
@@ -144,13 +145,16 @@ public:
 
     // --- screens ----------------------------------------------------------
     // A screen with nothing on it under the given design name: stands in for
-    // a screen a test does not want to build (a menu's target, say).
+    // a screen a test does not want to build (a menu's target, say). The
+    // variant the last stub was opened with is kept in stubVariant.
     void registerStub(const QString& screenName, double widthTwips = 9000, double heightTwips = 6000)
     {
-        app.navigator.add(screenName, [=](AppContext& a) {
+        app.navigator.add(screenName, Navigator::Factory([=, this](AppContext& a, int variant) {
+            stubVariant = variant;
             return new Screen(a, screenName, widthTwips, heightTwips);
-        });
+        }));
     }
+    int stubVariant = -1;
     // Opens a screen through the navigator, as the program does; the
     // variant is a menu's choice among screens of one design (the modes of
     // the written-number screen).

@@ -18,7 +18,6 @@ class AbacusAddScreen : public AbacusScreen
 public:
     AbacusAddScreen(AppContext& app, const ExerciseRow& row, abacus::AddVariant variant);
 
-    int expectedSum() const { return expectedSum_; }
 
 protected:
     void newProblem() override;

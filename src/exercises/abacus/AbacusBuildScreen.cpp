@@ -70,7 +70,7 @@ AbacusBuildScreen::AbacusBuildScreen(AppContext& app, const ExerciseRow& row, Bu
     connect(confirm_, &QPushButton::clicked, this, &AbacusBuildScreen::checkAbacus);
     // The number to build, when it is shown in words, can be heard.
     speakNumber(number_ ? static_cast<QWidget*>(number_) : partsBox_,
-                [this]() -> std::optional<int> { return this->app().state.currentNumber; },
+                [this]() -> std::optional<int> { return this->currentNumber(); },
                 [this] { return !showDigits_; });
     restart_ = placeButton(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"), at(9420, 5200, 2295, 800), 14);
     connect(restart_, &QPushButton::clicked, this, [this] { clearAbacus(); });
@@ -111,13 +111,13 @@ void AbacusBuildScreen::newProblem()
     randomBackground();
     restart_->setEnabled(true);
     clearAbacus();
-    app().state.currentNumber = static_cast<qint16>(drawNumberToBuild(app().random, app().state.maxNumber));
+    setCurrentNumber(drawNumberToBuild(app().random, app().state.maxNumber));
     showTheNumber();
 }
 
 void AbacusBuildScreen::showTheNumber()
 {
-    const int n = app().state.currentNumber;
+    const int n = currentNumber();
     if (number_) {
         number_->setFont(designFont(QStringLiteral("Arial"), showDigits_ ? 48 : 22));
         number_->setText(showDigits_ ? signedText(n) : numberInWords(n, app().state.wordsLanguage()));
@@ -202,7 +202,7 @@ QString AbacusBuildScreen::answerGiven() const
 
 void AbacusBuildScreen::checkAbacus()
 {
-    if (model().value() == app().state.currentNumber) {
+    if (model().value() == currentNumber()) {
         countRight();
         awaitNext();
     } else {

@@ -19,7 +19,6 @@ class AbacusBuildScreen : public AbacusScreen
 public:
     AbacusBuildScreen(AppContext& app, const ExerciseRow& row, abacus::BuildVariant variant);
 
-    bool showsDigits() const { return showDigits_; }
 
 protected:
     void newProblem() override;

@@ -28,19 +28,19 @@ AbacusReadScreen::AbacusReadScreen(AppContext& app, const ExerciseRow& row, Read
         answer_->setMaxLength(wordAnswer::answerCapacity());
         // Blanks before and after the words do not count, on either side.
         watchAnswerBox(answer_, std::nullopt, true, [this] {
-            judged(wordAnswer::isRight(answer_->text(), this->app().state.currentNumber,
+            judged(wordAnswer::isRight(answer_->text(), this->currentNumber(),
                                        this->app().state.wordsLanguage()));
         });
     } else {
         watchAnswer(answer_, std::nullopt, false, AnswerReading::Lenient,
-                    [this] { return ExpectedAnswer{static_cast<double>(this->app().state.currentNumber)}; },
+                    [this] { return ExpectedAnswer{static_cast<double>(this->currentNumber())}; },
                     [this](bool right) { judged(right); });
     }
     setAnswerInputs({answer_});
     speakInstruction(instruction);
     // The words read back once they are right, never before.
     if (variant.inWords)
-        speakNumber(answer_, [this]() -> std::optional<int> { return this->app().state.currentNumber; },
+        speakNumber(answer_, [this]() -> std::optional<int> { return this->currentNumber(); },
                     [this] { return !answer_->isEnabled(); });
 }
 
@@ -53,8 +53,8 @@ void AbacusReadScreen::newProblem()
 {
     randomBackground();
     answer_->clear();
-    app().state.currentNumber = static_cast<qint16>(drawNumberToRead(app().random, app().state.maxNumber));
-    showNumber(app().state.currentNumber);
+    setCurrentNumber(drawNumberToRead(app().random, app().state.maxNumber));
+    showNumber(currentNumber());
     // A box locked after a right answer stays locked until "avanti".
     if (answer_->isEnabled())
         answer_->setFocus();

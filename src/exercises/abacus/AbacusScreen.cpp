@@ -236,7 +236,7 @@ std::optional<int> AbacusScreen::spokenAnswer() const
 {
     if (expected_)
         return int(std::lround(expected_()));
-    return app().state.currentNumber;
+    return currentNumber_;
 }
 
 void AbacusScreen::showProblem(const QString& text)

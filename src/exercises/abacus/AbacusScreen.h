@@ -30,12 +30,15 @@ public:
 
     const abacus::AbacusModel& model() const { return model_; }
     bool exchangePlaying() const;
+    // The number posed to build or to read.
+    int currentNumber() const { return currentNumber_; }
 
     // Every abacus screen is designed on the same area, in twips.
     static constexpr double DesignWidth = 12000;
     static constexpr double DesignHeight = 9000;
 
 protected:
+    void setCurrentNumber(int n) { currentNumber_ = n; }
     using ExerciseScreen::at;
     static QRect at(const QRectF& designTwips)
     {
@@ -90,6 +93,7 @@ protected:
     void afterRescale() override;
 
 private:
+    int currentNumber_ = 0;
     void showVisibility(const abacus::Visibility& v);
     void nameWires();
     void playExchange(const abacus::Exchange& e, QPushButton* button);

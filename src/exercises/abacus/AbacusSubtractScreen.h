@@ -17,7 +17,6 @@ class AbacusSubtractScreen : public AbacusScreen
 public:
     AbacusSubtractScreen(AppContext& app, const ExerciseRow& row, abacus::SubtractVariant variant);
 
-    int expectedDifference() const { return expectedDifference_; }
 
 protected:
     void newProblem() override;

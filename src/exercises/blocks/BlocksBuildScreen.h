@@ -15,7 +15,6 @@ class BlocksBuildScreen : public ExerciseScreen
 public:
     BlocksBuildScreen(AppContext& app, const ExerciseRow& row);
 
-    int posedNumber() const { return posed_; }
     const BlocksDrawing& drawing() const;
     bool showsWords() const { return words_; }
 

@@ -37,12 +37,12 @@ BlocksReadScreen::BlocksReadScreen(AppContext& app, const ExerciseRow& row, Bloc
         watchAnswer(answer_, std::nullopt, true, AnswerReading::Words,
                     [this] {
                         const ProgramState& state = this->app().state;
-                        return ExpectedAnswer{double(state.currentNumber), state.wordsLanguage()};
+                        return ExpectedAnswer{double(currentNumber_), state.wordsLanguage()};
                     },
                     [this](bool right) { judged(right); });
     } else {
         watchAnswer(answer_, DigitFilter::DigitsComma, false, AnswerReading::Lenient,
-                    [this] { return ExpectedAnswer{double(this->app().state.currentNumber)}; },
+                    [this] { return ExpectedAnswer{double(this->currentNumber_)}; },
                     [this](bool right) { judged(right); });
     }
     setAnswerInputs({answer_});
@@ -51,7 +51,7 @@ BlocksReadScreen::BlocksReadScreen(AppContext& app, const ExerciseRow& row, Bloc
     speakInstruction(instruction_);
     // The words read back once they are right, never before.
     if (words)
-        speakNumber(answer_, [this]() -> std::optional<int> { return this->app().state.currentNumber; },
+        speakNumber(answer_, [this]() -> std::optional<int> { return this->currentNumber_; },
                     [this] { return !answer_->isEnabled(); });
 }
 
@@ -79,7 +79,7 @@ void BlocksReadScreen::newProblem()
         nextButton()->setEnabled(false);
     answer_->clear();
     const int n = drawBlocksNumber(app().random, this->app().state.maxNumber);
-    this->app().state.currentNumber = static_cast<qint16>(n);
+    currentNumber_ = n;
     view_->setDrawing(BlocksDrawing::of(n));
     view_->show();
     answer_->setFocus();
@@ -87,7 +87,7 @@ void BlocksReadScreen::newProblem()
 
 std::optional<int> BlocksReadScreen::spokenAnswer() const
 {
-    return app().state.currentNumber;
+    return currentNumber_;
 }
 
 void BlocksReadScreen::judged(bool right)

@@ -16,6 +16,8 @@ public:
     BlocksReadScreen(AppContext& app, const ExerciseRow& row, BlocksReadVariant variant);
 
     const BlocksDrawing& drawing() const;
+    // The number the blocks make.
+    int currentNumber() const { return currentNumber_; }
 
 protected:
     void newProblem() override;
@@ -30,6 +32,7 @@ private:
     void judged(bool right);
 
     const BlocksReadVariant variant_;
+    int currentNumber_ = 0;
     BlocksView* view_ = nullptr;
     QLabel* instruction_ = nullptr;
     QLineEdit* answer_ = nullptr;

@@ -46,7 +46,6 @@ struct ColumnGeometry
     QRectF heading(Place p) const { return {columnLeft[p], headingTop - 240, CellSize, rowTop[0] - headingTop + 240}; }
     QRectF departureMark(Exchange e) const { return {departure[e], QSizeF(MarkWidth, MarkHeight)}; }
     QRectF arrivalMark(Exchange e) const { return {arrival[e], QSizeF(MarkWidth, MarkHeight)}; }
-    QRectF messageLine() const { return {message, QSizeF(MessageWidth, MessageHeight)}; }
 };
 
 // The addition without exchanges (FormCola).

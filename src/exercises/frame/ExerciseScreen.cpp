@@ -8,6 +8,7 @@
 #include "services/TextForms.h"
 #include "services/WordAnswer.h"
 #include "framework/AppContext.h"
+#include "framework/Navigator.h"
 #include "framework/Controls.h"
 #include "framework/Pictures.h"
 #include "framework/ProgramDialogs.h"

@@ -30,9 +30,9 @@ enum class WrongSignal { ErrorSound, Beep, Both };
 // writes:
 //   newProblem()   poses a problem (called by the next button and by the
 //                  maximum-number choice);
-//   opened()       its own opening work, after the frame's (FrameLoad);
+//   opened()       its own opening work, after the frame's (onLoad());
 //   shown()        its own activation work, after the frame's
-//                  (FrameActivate), normally ending with newProblem().
+//                  (onActivate()), normally ending with newProblem().
 // It calls countRight()/countWrong() on answers and awaitNext() after a
 // right answer; setAnswerInputs() names the inputs that awaitNext() locks.
 // A screen with a block drawing hides it in hideDrawingForChoice() while
@@ -48,7 +48,6 @@ public:
     // Keeps the visit in the results.
     ~ExerciseScreen() override;
 
-    const FrameSetup& frameSetup() const { return setup_; }
     qint16 rightCount() const;
     qint16 wrongCount() const;
     // The house on the canvas: the way home, as "Esci".

@@ -33,7 +33,6 @@ protected:
 private:
     void judged(bool right);
     void showLine();
-    void askTick();
     void nameControls();
 
     NumberLine line_;

@@ -31,13 +31,13 @@ DigitsToWordsScreen::DigitsToWordsScreen(AppContext& app, const ExerciseRow& row
     speakInstruction(instruction);
     // The words read back once they are right: never before, they would
     // give the answer away.
-    speakNumber(answer_, [this]() -> std::optional<int> { return this->app().state.currentNumber; },
+    speakNumber(answer_, [this]() -> std::optional<int> { return this->currentNumber_; },
                 [this] { return !answer_->isEnabled(); });
 }
 
 std::optional<int> DigitsToWordsScreen::spokenAnswer() const
 {
-    return app().state.currentNumber;
+    return currentNumber_;
 }
 
 void DigitsToWordsScreen::shown()
@@ -49,7 +49,7 @@ void DigitsToWordsScreen::newProblem()
 {
     randomBackground();
     const int n = wordAnswer::draw(app().random, app().state.maxNumber);
-    app().state.currentNumber = static_cast<qint16>(n);
+    currentNumber_ = n;
     answer_->clear();
     number_->setText(signedText(n));
     answer_->setFocus();
@@ -57,6 +57,6 @@ void DigitsToWordsScreen::newProblem()
 
 void DigitsToWordsScreen::checkWords()
 {
-    settleAnswer(wordAnswer::isRight(answer_->text(), app().state.currentNumber, app().state.wordsLanguage()),
+    settleAnswer(wordAnswer::isRight(answer_->text(), currentNumber_, app().state.wordsLanguage()),
                  answer_);
 }

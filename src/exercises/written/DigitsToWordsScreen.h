@@ -12,6 +12,8 @@ class DigitsToWordsScreen : public ExerciseScreen
     Q_OBJECT
 public:
     DigitsToWordsScreen(AppContext& app, const ExerciseRow& row);
+    // The number to write in words.
+    int currentNumber() const { return currentNumber_; }
 
 protected:
     void newProblem() override;
@@ -23,4 +25,5 @@ private:
 
     QLabel* number_ = nullptr;
     QLineEdit* answer_ = nullptr;
+    int currentNumber_ = 0;
 };

@@ -131,7 +131,7 @@ WrittenNumberScreen::WrittenNumberScreen(AppContext& app, const ExerciseRow& row
     speakNumber(problem_, [this]() -> std::optional<int> {
         if (mode_ != 1 || solution_.isEmpty())
             return std::nullopt;
-        return this->app().state.currentNumber;
+        return this->currentNumber_;
     });
     setAnswerInputs({answer_});
     watchAnswerBox(answer_, DigitFilter::DigitsComma, false, [this] { checkAnswer(); });
@@ -169,7 +169,7 @@ void WrittenNumberScreen::newProblem()
     }
     showLine(p->caption);
     solution_ = p->solution;
-    app().state.currentNumber = p->expected;
+    currentNumber_ = p->expected;
 
     if (answer_->isEnabled())
         answer_->setFocus();
@@ -182,12 +182,12 @@ void WrittenNumberScreen::showLine(const QString& text)
 
 std::optional<int> WrittenNumberScreen::spokenAnswer() const
 {
-    return app().state.currentNumber;
+    return currentNumber_;
 }
 
 void WrittenNumberScreen::checkAnswer()
 {
-    const bool right = isRightWrittenAnswer(answer_->text(), app().state.currentNumber);
+    const bool right = isRightWrittenAnswer(answer_->text(), currentNumber_);
     settleAnswer(right, answer_);
     if (right)
         showLine(solution_);

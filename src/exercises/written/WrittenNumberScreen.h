@@ -16,6 +16,9 @@ class WrittenNumberScreen : public ExerciseScreen
 public:
     // The row's variant is the mode, the exercise chosen in the menu, 1..21.
     WrittenNumberScreen(AppContext& app, const ExerciseRow& row);
+    // The mode, and the number the problem asks for.
+    int exerciseType() const { return mode_; }
+    int currentNumber() const { return currentNumber_; }
 
 protected:
     void newProblem() override;
@@ -32,4 +35,5 @@ private:
     QLineEdit* answer_ = nullptr; // Text1
     QLabel* instruction_ = nullptr;  // Label3
     QString solution_;
+    int currentNumber_ = 0;
 };

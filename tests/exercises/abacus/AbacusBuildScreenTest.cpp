@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/abacus/AbacusBuildScreen.h"
 #include "exercises/abacus/AbacusScreenFixture.h"
+#include "support/PosedNumber.h"
 
 using namespace abacustest;
 
@@ -98,7 +99,7 @@ TEST(AbacusBuildScreen, WordsAndDigitsMenuPosesANewNumberOnlyOnAChange)
 
     // The ticked item again: nothing new is drawn.
     t.trigger(QStringLiteral("MenuCifre"));
-    EXPECT_EQ(t.app.state.currentNumber, 608);
+    EXPECT_EQ(currentNumberOf(t), 608);
     EXPECT_TRUE(t.find<QAction>(QStringLiteral("MenuCifre"))->isChecked());
 
     t.random.push({0.3, toBuild(41)});
@@ -114,13 +115,13 @@ TEST(AbacusBuildScreen, ChosenMaximumHoldsUntilTheScreenOpensAgain)
     t.trigger(QStringLiteral("mnuMassimo"));
     t.random.push({0.3, 0.99999});
     t.click(QStringLiteral("OpzioneNumeroMassimo"), 0);
-    EXPECT_EQ(t.app.state.currentNumber, 199);
+    EXPECT_EQ(currentNumberOf(t), 199);
     EXPECT_EQ(textOf(t, "EtichettaNumero"), QStringLiteral("CENTONOVANTANOVE"));
 
     TestApp again;
     again.app.state.maxNumber = 199;
     openOn(again, "Form999a", 999);
-    EXPECT_EQ(again.app.state.currentNumber, 999);
+    EXPECT_EQ(currentNumberOf(again), 999);
 }
 
 TEST(AbacusBuildScreen, ColouredPartsReadAsOneCentredWord)

@@ -3,6 +3,7 @@
 #include "exercises/abacus/AbacusScreenFixture.h"
 #include "services/WordAnswer.h"
 #include "support/WordsLanguages.h"
+#include "support/PosedNumber.h"
 
 using namespace abacustest;
 
@@ -58,7 +59,7 @@ TEST(AbacusReadScreen, ChosenMaximumIsNeverShown)
     EXPECT_EQ(t.find<QWidget>(QStringLiteral("CorniceNumeroMassimo"))->size(), t.current()->clientSize());
     t.random.push({0.3, 0.99999});
     t.click(QStringLiteral("OpzioneNumeroMassimo"), 0);
-    EXPECT_EQ(t.app.state.currentNumber, 198);
+    EXPECT_EQ(currentNumberOf(t), 198);
 }
 
 TEST(AbacusReadScreen, WordsAreJudgedAsTheLanguageWritesThem)

@@ -3,6 +3,8 @@
 #include "services/NumberWords.h"
 #include "support/TestApp.h"
 #include "support/WordsLanguages.h"
+#include "support/Fractions.h"
+#include "support/PosedNumber.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -12,12 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The fraction that floor(r * max) + 1 turns into n.
-double fractionFor(int n, int maxNumber = 999)
-{
-    return (n - 1 + 0.5) / maxNumber;
-}
 
 const char* const EnglishBlockWords = "0350=\"%1 hundred\"\n0351=\"%1 hundreds\"\n0352=\"%1 ten\"\n"
                                       "0353=\"%1 tens\"\n0354=\"%1 unit\"\n0355=\"%1 units\"\n";
@@ -33,7 +29,7 @@ struct BlocksScreen
         t.useLanguage(QStringLiteral("English"), QStringLiteral("[Strings]\n") + QString::fromLatin1(EnglishBlockWords));
         t.app.state.numberWordsLanguage = wordsLanguageNumbered(wordsLanguage);
         t.random.setFallback(0.0);  // praise sounds are drawn too
-        t.random.push({0.3, fractionFor(n)});
+        t.random.push({0.3, fractionFor(n - 1, 999)});
         t.open(QString::fromLatin1(screen));
     }
     BlocksView* view() const { return t.find<BlocksView>(QStringLiteral("BlocksDrawing")); }
@@ -104,7 +100,7 @@ TEST(Form999x, BuildAndConfirmAWrongThenARightDrawing)
     s.click("BottoneDecine");
     EXPECT_EQ(s.drawing().count(BlockKind::Long), 1);
 
-    s.t.random.push({0.6, fractionFor(45)});
+    s.t.random.push({0.6, fractionFor(45 - 1, 999)});
     s.click("BottoneAvanti");
     EXPECT_EQ(s.number(), QStringLiteral("QUARANTACINQUE"));
     EXPECT_EQ(s.drawing(), BlocksDrawing());
@@ -125,19 +121,19 @@ TEST(Form999x, ATenthBlockOfAKindIsRefused)
 TEST(Form999x, WordsOrDigitsEachPoseANewNumber)
 {
     BlocksScreen s("Form999x", 5);
-    s.t.random.push({0.1, fractionFor(21)});
+    s.t.random.push({0.1, fractionFor(21 - 1, 999)});
     s.t.trigger(QStringLiteral("MenuCifre"));
     EXPECT_EQ(s.number(), QStringLiteral("21"));
     EXPECT_EQ(s.t.find<QLabel>(QStringLiteral("EtichettaNumero"))->font().pointSizeF(), 36);
     EXPECT_TRUE(s.t.find<QAction>(QStringLiteral("MenuCifre"))->isChecked());
     EXPECT_FALSE(s.t.find<QAction>(QStringLiteral("MenuParola"))->isChecked());
 
-    s.t.random.push({0.1, fractionFor(999)});
+    s.t.random.push({0.1, fractionFor(999 - 1, 999)});
     s.t.trigger(QStringLiteral("MenuCifre"));  // the item already ticked
     EXPECT_EQ(s.number(), QStringLiteral("999"));
     EXPECT_TRUE(s.t.find<QAction>(QStringLiteral("MenuCifre"))->isChecked());
 
-    s.t.random.push({0.1, fractionFor(21)});
+    s.t.random.push({0.1, fractionFor(21 - 1, 999)});
     s.t.trigger(QStringLiteral("MenuParola"));
     EXPECT_EQ(s.number(), QStringLiteral("VENTUNO"));
     EXPECT_TRUE(s.t.find<QAction>(QStringLiteral("MenuParola"))->isChecked());
@@ -193,7 +189,7 @@ TEST(Form999y, JudgesTheNumberTypedInDigits)
         BlocksScreen s("Form999y", 305);
         ASSERT_EQ(s.drawing(), BlocksDrawing::of(305));
         EXPECT_EQ(s.view()->accessibleName(), QStringLiteral("3 hundreds, 0 tens, 5 units"));
-        EXPECT_EQ(s.t.app.state.currentNumber, 305);
+        EXPECT_EQ(currentNumberOf(s.t), 305);
         EXPECT_EQ(QAccessible::queryAccessibleInterface(s.box())->text(QAccessible::Name),
                   QStringLiteral("Scrivi il numero in cifre"));
         s.answer(QString::fromLatin1(c.typed));
@@ -214,7 +210,7 @@ TEST(Form999y, EnterOnAnEmptyBoxIsIgnoredAndAvantiPosesTheNextDrawing)
     EXPECT_TRUE(s.t.player.played.isEmpty());
 
     s.answer(QStringLiteral("7"));
-    s.t.random.push({0.6, fractionFor(200)});
+    s.t.random.push({0.6, fractionFor(200 - 1, 999)});
     s.click("BottoneAvanti");
     EXPECT_EQ(s.drawing(), BlocksDrawing::of(200));
     EXPECT_TRUE(s.box()->text().isEmpty());
@@ -265,7 +261,7 @@ TEST(Form999z, TheMaximumChoiceHidesTheDrawingAndPosesANumberWithinIt)
     EXPECT_TRUE(s.t.find<QAbstractButton>(QStringLiteral("OpzioneNumeroMassimo"), 8)->isChecked());
     s.t.trigger(QStringLiteral("MenuNumeroMassimo"));
     EXPECT_FALSE(s.view()->isVisible());
-    s.t.random.push({0.2, fractionFor(150, 299)});
+    s.t.random.push({0.2, fractionFor(150 - 1, 299)});
     s.t.click(QStringLiteral("OpzioneNumeroMassimo"), 1);
     EXPECT_TRUE(s.view()->isVisible());
     EXPECT_EQ(s.drawing(), BlocksDrawing::of(150));

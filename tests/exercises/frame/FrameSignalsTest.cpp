@@ -2,6 +2,7 @@
 // The frame's wrong-answer signals and its one way of judging a typed answer.
 #include "exercises/frame/ExerciseScreen.h"
 #include "support/TestApp.h"
+#include "framework/Navigator.h"
 
 #include <QLineEdit>
 

@@ -13,6 +13,7 @@
 #include "framework/Speakers.h"
 #include "services/NumberWords.h"
 #include "support/TestApp.h"
+#include "support/PosedNumber.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -94,7 +95,7 @@ TEST(Speakers, TheInstructionAndTheNumberInWordsAreSaidOnAPressAndOnF2)
     SpeakingApp s;
     s.t.app.state.numberWordsLanguage = WordsLanguage::German;
     s.open(QStringLiteral("FormScri"), 1);
-    const int n = s.t.app.state.currentNumber;
+    const int n = currentNumberOf(s.t);
     QPushButton* instruction = s.speakerBeside(QStringLiteral("Label3"));
     QPushButton* number = s.speakerBeside(QStringLiteral("EtichettaNumero"));
     ASSERT_NE(instruction, nullptr);
@@ -122,7 +123,7 @@ TEST(Speakers, ARightAnswerIsSaidInWordsOnceAfterThePraise)
 {
     SpeakingApp s;
     s.open(QStringLiteral("FormScri"), 9);
-    const int n = s.t.app.state.currentNumber;
+    const int n = currentNumberOf(s.t);
     s.answer(QStringLiteral("Text1"), QString::number(n + 1));
     EXPECT_TRUE(s.t.voice.said.empty());
     s.t.find<QLineEdit>(QStringLiteral("Text1"))->clear();
@@ -147,7 +148,7 @@ TEST(Speakers, EachFamilySaysTheNumberOfARightAnswer)
         const char* box;
         std::function<int(TestApp&)> expected;
     };
-    const auto current = [](TestApp& t) { return int(t.app.state.currentNumber); };
+    const auto current = [](TestApp& t) { return currentNumberOf(t); };
     const Case cases[] = {
         {"FormScri2", 0, "Text1", current},
         {"Form999b", 0, "TestoNumero", current},
@@ -185,7 +186,7 @@ TEST(Speakers, TheWordsOfTheAnswerAreReadBackOnlyOnceRight)
 {
     SpeakingApp s;
     s.open(QStringLiteral("FormScri2"));
-    const int n = s.t.app.state.currentNumber;
+    const int n = currentNumberOf(s.t);
     EXPECT_EQ(s.speakerBeside(QStringLiteral("Text1")), nullptr);
     s.answer(QStringLiteral("Text1"), QStringLiteral("NOVE"));
     EXPECT_EQ(s.speakerBeside(QStringLiteral("Text1")), nullptr);
@@ -212,7 +213,7 @@ TEST(Speakers, NothingIsSaidWithTheVoiceOrTheSoundsOff)
         for (QPushButton* b : s.shownSpeakers())
             QTest::mouseClick(b, Qt::LeftButton);
         s.t.press(Qt::Key_F2);
-        s.answer(QStringLiteral("Text1"), QString::number(s.t.app.state.currentNumber));
+        s.answer(QStringLiteral("Text1"), QString::number(currentNumberOf(s.t)));
         ASSERT_EQ(s.rightCount(), QStringLiteral("1"));
         EXPECT_TRUE(s.t.voice.said.empty());
     }

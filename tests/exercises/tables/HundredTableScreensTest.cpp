@@ -4,6 +4,7 @@
 #include "exercises/tables/HundredTable.h"
 #include "framework/ChildStyle.h"
 #include "support/TestApp.h"
+#include "support/Fractions.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,11 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-double fractionFor(int k, int n)
-{
-    return (k + 0.5) / n;
-}
 
 const QColor LightGreen(192, 255, 192);
 const QColor Red(255, 0, 0);

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/tables/HundredTable.h"
 #include "support/ScriptedRandom.h"
+#include "support/Fractions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The fraction that floor(n r) turns into k.
-double fractionFor(int k, int n)
-{
-    return (k + 0.5) / n;
-}
 
 using Fill = HundredTable::Fill;
 

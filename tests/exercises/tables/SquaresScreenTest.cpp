@@ -2,6 +2,7 @@
 #include "exercises/tables/SpokenName.h"
 #include "framework/CellGrid.h"
 #include "support/TestApp.h"
+#include "support/Fractions.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,11 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-double fractionFor(int k, int n)
-{
-    return (k + 0.5) / n;
-}
 
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);

@@ -2,17 +2,13 @@
 #include "exercises/tables/Squares.h"
 #include "exercises/tables/TableLayout.h"
 #include "support/ScriptedRandom.h"
+#include "support/Fractions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Shade = SquareColouring::Shade;
-
-double fractionFor(int k, int n)
-{
-    return (k + 0.5) / n;
-}
 
 TEST(SquareColouring, UnitsAndTensFollowEachOtherInIndexOrder)
 {

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/tables/TableSum.h"
 #include "support/ScriptedRandom.h"
+#include "support/Fractions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-double fractionFor(int k, int n)
-{
-    return (k + 0.5) / n;
-}
 
 TEST(TableSumProblem, DrawsZeroTo100)
 {

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/TestApp.h"
+#include "support/Fractions.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The fraction that floor(999 r) + 1 turns into n.
-double fractionFor(int n)
-{
-    return (n - 1 + 0.5) / 999.0;
-}
 
 enum { Greater = 0, Less = 1, Equal = 2 };
 
@@ -22,7 +17,7 @@ struct ComparisonScreen
     ComparisonScreen(int left, int right, double colour = 0.2)
     {
         t.random.setFallback(0.0);  // praise sounds are drawn too
-        t.random.push({fractionFor(left), fractionFor(right), colour});
+        t.random.push({fractionFor(left - 1, 999), fractionFor(right - 1, 999), colour});
         t.open(QStringLiteral("FormMM"));
     }
     QString number(int i) const { return t.find<QLabel>(QStringLiteral("EtNumero"), i)->text(); }
@@ -78,7 +73,7 @@ TEST(ComparisonScreen, EveryWrongClickCountsAndNoSignReactsAfterTheRightOne)
     EXPECT_EQ(s.wrong(), QStringLiteral(" 3"));
     EXPECT_EQ(s.t.player.played.size(), 4);
 
-    s.t.random.push({fractionFor(1), fractionFor(999), 0.7});
+    s.t.random.push({fractionFor(1 - 1, 999), fractionFor(999 - 1, 999), 0.7});
     s.t.click(QStringLiteral("BottoneAvanti"));
     EXPECT_EQ(s.number(0), QStringLiteral("1"));
     EXPECT_EQ(s.number(1), QStringLiteral("999"));

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/written/Comparison.h"
 #include "support/ScriptedRandom.h"
+#include "support/Fractions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The fraction that floor(999 r) + 1 turns into n.
-double fractionFor(int n)
-{
-    return (n - 1 + 0.5) / 999.0;
-}
-
 TEST(Comparison, DrawsLeftThenRightFromOneTo999)
 {
-    ScriptedRandom random{fractionFor(500), fractionFor(50), 0.0, 0.99999};
+    ScriptedRandom random{fractionFor(500 - 1, 999), fractionFor(50 - 1, 999), 0.0, 0.99999};
     const Comparison a = Comparison::draw(random);
     EXPECT_EQ(a.left, 500);
     EXPECT_EQ(a.right, 50);

@@ -3,6 +3,8 @@
 #include "services/TextForms.h"
 #include "support/TestApp.h"
 #include "support/WordsLanguages.h"
+#include "support/Fractions.h"
+#include "support/PosedNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The fraction that floor(r * max) + 1 turns into n.
-double fractionFor(int n, int maxNumber = 999)
-{
-    return (n - 1 + 0.5) / maxNumber;
-}
 
 // DigitsToWordsScreen open on the number n, with the number words of language code.
 struct WordsScreen
@@ -26,7 +22,7 @@ struct WordsScreen
     {
         t.app.state.numberWordsLanguage = wordsLanguageNumbered(language);
         t.random.setFallback(0.0);  // praise sounds are drawn too
-        t.random.push({0.3, fractionFor(n)});
+        t.random.push({0.3, fractionFor(n - 1, 999)});
         t.open(QStringLiteral("FormScri2"));
     }
     QString shown() const { return t.find<QLabel>(QStringLiteral("EtichettaNumero"))->text(); }
@@ -51,7 +47,7 @@ TEST(DigitsToWordsScreen, OpensOnANumberFrom1ToTheMaximumOf999)
     EXPECT_EQ(t.app.state.maxNumber, 999);
     EXPECT_GE(t.random.reseeds(), 1);
     EXPECT_EQ(t.find<QLabel>(QStringLiteral("EtichettaNumero"))->text(), QStringLiteral(" 999"));
-    EXPECT_EQ(t.app.state.currentNumber, 999);
+    EXPECT_EQ(currentNumberOf(t), 999);
     EXPECT_EQ(t.current()->background(), TestApp::colourFor(0.3));
     auto* next = t.find<QPushButton>(QStringLiteral("BottoneAvanti"));
     EXPECT_TRUE(next->isVisible());
@@ -132,7 +128,7 @@ TEST(DigitsToWordsScreen, AWrongAnswerCanBeMendedAndAvantiPosesTheNextNumber)
     EXPECT_EQ(s.right(), QStringLiteral(" 1"));
     EXPECT_EQ(s.wrong(), QStringLiteral(" 2"));
 
-    s.t.random.push({0.6, fractionFor(731)});
+    s.t.random.push({0.6, fractionFor(731 - 1, 999)});
     s.t.click(QStringLiteral("BottoneAvanti"));
     EXPECT_EQ(s.shown(), QStringLiteral(" 731"));
     EXPECT_TRUE(s.box()->isEnabled());
@@ -163,13 +159,13 @@ TEST(DigitsToWordsScreen, TheMaximumChoiceAfterARightAnswerLeavesTheWayOnToAvant
     s.answer(QStringLiteral("cinque"));
     ASSERT_TRUE(s.next()->isEnabled());
     s.t.trigger(QStringLiteral("mnuNumeroMassimo"));
-    s.t.random.push({0.1, fractionFor(21, 299)});
+    s.t.random.push({0.1, fractionFor(21 - 1, 299)});
     s.t.click(QStringLiteral("OpzioneNumeroMassimo"), 1);
     EXPECT_EQ(s.shown(), QStringLiteral(" 21"));
     EXPECT_FALSE(s.box()->isEnabled());
     EXPECT_TRUE(s.next()->isEnabled());
 
-    s.t.random.push({0.2, fractionFor(34, 299)});
+    s.t.random.push({0.2, fractionFor(34 - 1, 299)});
     s.t.click(QStringLiteral("BottoneAvanti"));
     EXPECT_EQ(s.shown(), QStringLiteral(" 34"));
     EXPECT_TRUE(s.box()->isEnabled());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/TextForms.h"
 #include "support/TestApp.h"
+#include "support/Fractions.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -9,12 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The fraction that floor(r * (max + 1)) turns into n.
-double fractionFor(int n, int maxNumber = 999)
-{
-    return (n + 0.5) / (maxNumber + 1);
-}
 
 struct OrderScreen
 {
@@ -27,7 +22,7 @@ struct OrderScreen
     {
         t.random.push(0.4);
         for (int n : numbers)
-            t.random.push(fractionFor(n, maxNumber));
+            t.random.push(fractionFor(n, maxNumber + 1));
     }
     void open(std::initializer_list<int> seven)
     {

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/written/Ordering.h"
 #include "support/ScriptedRandom.h"
+#include "support/Fractions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The fraction that floor(r * (max + 1)) turns into n.
-double fractionFor(int n, int maxNumber = 999)
-{
-    return (n + 0.5) / (maxNumber + 1);
-}
-
 Ordering posed(std::initializer_list<int> numbers, int maxNumber = 999)
 {
     ScriptedRandom random;
     for (int n : numbers)
-        random.push(fractionFor(n, maxNumber));
+        random.push(fractionFor(n, maxNumber + 1));
     Ordering o;
     o.pose(random, static_cast<int>(numbers.size()), maxNumber);
     EXPECT_TRUE(random.empty());

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "framework/ProgramDialogs.h"
 #include "support/TestApp.h"
+#include "support/PosedNumber.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -53,10 +54,10 @@ protected:
 TEST_F(WrittenScreen, RoadOfOneAnswerInPlusTen)
 {
     openFromMenu("Command2", {0.1, pick(47, 978)});
-    EXPECT_EQ(t.app.state.exerciseType, 9);
+    EXPECT_EQ(exerciseTypeOf(t), 9);
     EXPECT_EQ(t.current()->background(), TestApp::colourFor(0.1));
     EXPECT_EQ(caption(), " 47 + 10 = ");
-    EXPECT_EQ(t.app.state.currentNumber, 57);
+    EXPECT_EQ(currentNumberOf(t), 57);
     // A fresh screen: the yes picture, plain zeros, "avanti" shown but off.
     EXPECT_TRUE(yesShown());
     EXPECT_FALSE(noShown());
@@ -117,7 +118,7 @@ TEST_F(WrittenScreen, RoadOfOneAnswerInPlusTen)
     TestApp::flush();
     EXPECT_EQ(t.current()->background(), TestApp::colourFor(0.2));
     EXPECT_EQ(caption(), " 100 + 10 = ");
-    EXPECT_EQ(t.app.state.currentNumber, 110);
+    EXPECT_EQ(currentNumberOf(t), 110);
     EXPECT_TRUE(box()->isEnabled());
     EXPECT_TRUE(box()->text().isEmpty());
     EXPECT_EQ(t.current()->focusWidget(), box());
@@ -274,7 +275,7 @@ TEST_F(WrittenScreen, ChoosingTheLargestNumberPosesAtOnceWithinIt)
     t.click("OpzioneNumeroMassimo", 1);
     EXPECT_FALSE(choice->isVisible());
     EXPECT_EQ(t.app.state.maxNumber, 299);
-    EXPECT_EQ(t.app.state.currentNumber, 299);
+    EXPECT_EQ(currentNumberOf(t), 299);
     EXPECT_EQ(caption(), numberInWords(299, WordsLanguage::Italian));
     EXPECT_EQ(t.current()->background(), TestApp::colourFor(0.3));
     EXPECT_EQ(wrongShown(), "0");
@@ -283,7 +284,7 @@ TEST_F(WrittenScreen, ChoosingTheLargestNumberPosesAtOnceWithinIt)
     EXPECT_EQ(caption(), numberInWords(299, WordsLanguage::Italian) + " = 299");
     t.random.push({0.0, 0.999999});
     t.click("BottoneAvanti");
-    EXPECT_EQ(t.app.state.currentNumber, 299);
+    EXPECT_EQ(currentNumberOf(t), 299);
 
     // Leaving and coming back starts from 999 again.
     t.dialogs.answers.push_back(true);
@@ -293,7 +294,7 @@ TEST_F(WrittenScreen, ChoosingTheLargestNumberPosesAtOnceWithinIt)
     t.random.push({0.0, 0.999999});
     t.click("Command6");
     EXPECT_EQ(t.app.state.maxNumber, 999);
-    EXPECT_EQ(t.app.state.currentNumber, 999);
+    EXPECT_EQ(currentNumberOf(t), 999);
 }
 
 TEST_F(WrittenScreen, OnlyWordsToDigitsOffersTheLargestNumber)
