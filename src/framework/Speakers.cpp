@@ -28,7 +28,18 @@ Speakers::Speakers(QWidget* window, QWidget* canvas, SpokenNames& names, std::fu
 QPushButton* Speakers::add(QWidget* line, const QString& nameKey, std::function<QString()> said,
                            std::function<bool()> shown)
 {
-    auto* button = new PictureButton(QString(), pictures::Speaker, canvas_);
+    return make(canvas_, line, nameKey, std::move(said), std::move(shown), false);
+}
+
+QPushButton* Speakers::addInside(QWidget* host, const QString& nameKey, std::function<QString()> said)
+{
+    return make(host, host, nameKey, std::move(said), {}, true);
+}
+
+QPushButton* Speakers::make(QWidget* parent, QWidget* line, const QString& nameKey, std::function<QString()> said,
+                            std::function<bool()> shown, bool inside)
+{
+    auto* button = new PictureButton(QString(), pictures::Speaker, parent);
     button->setObjectName(QStringLiteral("Altoparlante"));
     button->setProperty("index", int(speakers_.size()));
     // Pressed with the mouse, or F2 from the keyboard: a press leaves the
@@ -36,7 +47,7 @@ QPushButton* Speakers::add(QWidget* line, const QString& nameKey, std::function<
     button->setFocusPolicy(Qt::NoFocus);
     button->hide();
     names_.fixed(button, nameKey);
-    Speaker s{button, line, std::move(said), std::move(shown)};
+    Speaker s{button, line, std::move(said), std::move(shown), inside};
     connect(button, &QPushButton::clicked, this, [this, button] {
         for (const Speaker& k : std::as_const(speakers_))
             if (k.button == button && onShow(k))
@@ -211,6 +222,10 @@ void Speakers::place()
             continue;
         if (!onShow(s)) {
             s.button->hide();
+            continue;
+        }
+        if (s.inside) {
+            s.button->show();
             continue;
         }
         // No room beside the line (a frame of options over it): no button

@@ -48,6 +48,11 @@ public:
     QPushButton* add(QWidget* line, const QString& nameKey, std::function<QString()> said,
                      std::function<bool()> shown = {});
 
+    // A button inside `host`, which places it itself (a frame beside the
+    // title it paints): named and heard like the others, in F2 too, on show
+    // while host is and said() has something to say.
+    QPushButton* addInside(QWidget* host, const QString& nameKey, std::function<QString()> said);
+
     // Places (and shows or hides) every button anew.
     void place();
     // The same, from the event loop, once for any number of asks.
@@ -77,7 +82,10 @@ private:
         QPointer<QWidget> line;
         std::function<QString()> said;
         std::function<bool()> shown;
+        bool inside = false;   // placed by its line, a child of it
     };
+    QPushButton* make(QWidget* parent, QWidget* line, const QString& nameKey, std::function<QString()> said,
+                      std::function<bool()> shown, bool inside);
     bool onShow(const Speaker& s) const;
     std::optional<QRect> placeFor(const Speaker& s, int side, const QList<QRect>& taken) const;
     void say(const QString& text) const;

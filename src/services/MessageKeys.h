@@ -46,6 +46,33 @@ inline const QString SpeakerNames[] = {SpeakInstructionName, SpeakNumberName};
 inline const QString HomeButtonName = QStringLiteral("0225");
 inline const QString ClosePanelName = QStringLiteral("0226");
 inline const QString FrameControlNames[] = {HomeButtonName, ClosePanelName};
+// The instruction lines of the screens and modes whose design says nothing
+// of what to do, in the child's words.
+namespace instruction {
+inline const QString DigitsOfPlaces = QStringLiteral("0700");
+inline const QString NumberInTheMiddle = QStringLiteral("0701");
+inline const QString NextNumber = QStringLiteral("0702");
+inline const QString NumberBefore = QStringLiteral("0703");
+inline const QString Calculation = QStringLiteral("0704");
+inline const QString MissingToHundred = QStringLiteral("0705");
+inline const QString Comparison = QStringLiteral("0706");
+inline const QString OrderUp = QStringLiteral("0707");
+inline const QString OrderDown = QStringLiteral("0708");
+inline const QString AbacusBuild = QStringLiteral("0709");
+inline const QString AbacusAdd = QStringLiteral("0710");
+inline const QString AbacusSubtract = QStringLiteral("0711");
+inline const QString BlocksBuild = QStringLiteral("0712");
+inline const QString TableSum = QStringLiteral("0713");
+inline const QString HundredSquares = QStringLiteral("0714");
+inline const QString FiveHundredSquares = QStringLiteral("0715");
+} // namespace instruction
+inline const QString InstructionKeys[] = {
+    instruction::DigitsOfPlaces, instruction::NumberInTheMiddle, instruction::NextNumber,
+    instruction::NumberBefore,   instruction::Calculation,       instruction::MissingToHundred,
+    instruction::Comparison,     instruction::OrderUp,           instruction::OrderDown,
+    instruction::AbacusBuild,    instruction::AbacusAdd,         instruction::AbacusSubtract,
+    instruction::BlocksBuild,    instruction::TableSum,          instruction::HundredSquares,
+    instruction::FiveHundredSquares};
 // The words of the message-box buttons.
 inline const QString YesButton = QStringLiteral("0240");
 inline const QString NoButton = QStringLiteral("0241");

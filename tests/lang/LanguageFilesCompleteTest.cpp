@@ -307,6 +307,8 @@ QStringList messageKeys()
         keys << k;
     for (const QString& k : msg::DialogButtons)
         keys << k;
+    for (const QString& k : msg::InstructionKeys)
+        keys << k;
     keys << resultsTexts::allKeys();
     return keys;
 }

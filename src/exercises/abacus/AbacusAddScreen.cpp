@@ -3,6 +3,7 @@
 
 #include "exercises/abacus/AbacusTexts.h"
 #include "exercises/abacus/BeadButton.h"
+#include "services/MessageKeys.h"
 #include "framework/AppContext.h"
 #include "framework/Controls.h"
 
@@ -43,6 +44,8 @@ AbacusAddScreen::AbacusAddScreen(AppContext& app, const ExerciseRow& row, AddVar
     connect(exchangeTens_, &QPushButton::clicked, this, [this] { exchangeUp(Wire::Tens, exchangeTens_); });
 
     restart_ = placeButton(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"), at(9420, 4200, 2295, 800), 14);
+    // Below "Ricomincia", in the right-hand column.
+    addInstruction(msg::instruction::AbacusAdd, at(9420, 5200, 2295, 1500));
     connect(restart_, &QPushButton::clicked, this, &AbacusAddScreen::restart);
 
     setAnswerInputs({answer_, restart_});

@@ -4,6 +4,7 @@
 #include "exercises/abacus/AbacusTexts.h"
 #include "exercises/abacus/BeadButton.h"
 #include "exercises/abacus/ColouredNumber.h"
+#include "services/MessageKeys.h"
 #include "framework/AppContext.h"
 #include "framework/Controls.h"
 #include "framework/TextSize.h"
@@ -75,6 +76,8 @@ AbacusBuildScreen::AbacusBuildScreen(AppContext& app, const ExerciseRow& row, Bu
     restart_ = placeButton(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"), at(9420, 5200, 2295, 800), 14);
     connect(restart_, &QPushButton::clicked, this, [this] { clearAbacus(); });
     setAnswerInputs({confirm_, restart_});
+    // Below the buttons of the right-hand column.
+    addInstruction(msg::instruction::AbacusBuild, at(9420, 6150, 2295, 1500));
     for (Wire w : AllWires)
         nameButton(beadButtons_[indexOf(w)], texts::addOrRemoveKey(w));
     nameButton(confirm_, texts::confirmKey());

@@ -2,6 +2,7 @@
 #include "exercises/abacus/AbacusSubtractScreen.h"
 
 #include "exercises/abacus/AbacusTexts.h"
+#include "services/MessageKeys.h"
 #include "framework/AppContext.h"
 #include "framework/Controls.h"
 
@@ -43,6 +44,8 @@ AbacusSubtractScreen::AbacusSubtractScreen(AppContext& app, const ExerciseRow& r
     connect(exchangeHundreds_, &QPushButton::clicked, this, [this] { exchangeDown(Wire::Hundreds, exchangeHundreds_); });
 
     restart_ = placeButton(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"), at(9420, 4200, 2295, 800), 14);
+    // Below "Ricomincia", in the right-hand column.
+    addInstruction(msg::instruction::AbacusSubtract, at(9420, 5200, 2295, 1500));
     connect(restart_, &QPushButton::clicked, this, &AbacusSubtractScreen::restart);
 
     setAnswerInputs({answer_, restart_});

@@ -3,6 +3,7 @@
 
 #include "exercises/blocks/BlocksVariants.h"
 #include "exercises/blocks/BlocksView.h"
+#include "services/MessageKeys.h"
 #include "framework/AppContext.h"
 #include "framework/Controls.h"
 #include "framework/Pictures.h"
@@ -97,6 +98,9 @@ BlocksBuildScreen::BlocksBuildScreen(AppContext& app, const ExerciseRow& row) : 
                                 at(6840, 5040, 2295, 735));
     restartButton->setFont(designFont(QStringLiteral("Arial"), 14.25));
     connect(restartButton, &QPushButton::clicked, this, &BlocksBuildScreen::restart);
+    // Below "Ricomincia", beside "avanti": the corner to its right is left
+    // to the house, which finds no other room on small displays.
+    addInstruction(msg::instruction::BlocksBuild, at(6840, 5850, 1800, 750));
 
     confirm_ = place(new PictureButton(QStringLiteral("Conferma"), pictures::ConfirmTick), QStringLiteral("BottoneConferma"),
                      at(3840, 3960, 2160, 975));

@@ -304,6 +304,23 @@ QPushButton* ExerciseScreen::speakInstruction(QLabel* line, std::function<bool()
         std::move(shown));
 }
 
+QLabel* ExerciseScreen::addInstruction(const QString& key, QRect place)
+{
+    auto* line = this->place(new QLabel(), QStringLiteral("EtichettaConsegna"), place);
+    line->setFont(designFont(QStringLiteral("Arial"), 12));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setWordWrap(true);
+    line->setAttribute(Qt::WA_TranslucentBackground);
+    setInstruction(line, key);
+    speakInstruction(line);
+    return line;
+}
+
+void ExerciseScreen::setInstruction(QLabel* line, const QString& key)
+{
+    line->setText(app().strings.getString(key).trimmed());
+}
+
 QPushButton* ExerciseScreen::speakNumber(QWidget* line, std::function<std::optional<int>()> number,
                                          std::function<bool()> shown)
 {

@@ -100,6 +100,16 @@ protected:
     QPushButton* speakNumber(QWidget* line, std::function<std::optional<int>()> number,
                              std::function<bool()> shown = {});
 
+    // A line that says what to do, for a screen or mode whose design has
+    // none: the message string `key` in the current language, at `place`
+    // (design twips, where no control of the screen is), scaled with the
+    // screen and its text grown with large text, wrapped onto a second line
+    // where it needs one. It has a speaker like any instruction line.
+    QLabel* addInstruction(const QString& key, QRect place);
+    // The line says the message string `key` from now on (the ordering
+    // screen's order changed).
+    void setInstruction(QLabel* line, const QString& key);
+
     virtual void newProblem() = 0;
     virtual void opened() {}
     virtual void shown() {}

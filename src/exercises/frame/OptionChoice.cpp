@@ -5,11 +5,13 @@
 #include "framework/Controls.h"
 #include "framework/Pictures.h"
 #include "framework/Screen.h"
+#include "framework/Speakers.h"
 #include "framework/SpokenNames.h"
 #include "services/MessageKeys.h"
 
 #include <QGroupBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -20,16 +22,42 @@ const QColor Edge(21, 101, 192);
 const QColor Ink(33, 33, 33);
 
 // The frame as a sheet: a pale fill, a blue edge, the title inside it on
-// the left and the cross in the top-right corner.
+// the left with its speaker right after it, and the cross in the top-right
+// corner.
 class ChoiceFrame final : public QGroupBox
 {
 public:
     using QGroupBox::QGroupBox;
     QPushButton* cross = nullptr;
+    QPushButton* speaker = nullptr;
 
     int edge() const { return std::max(3, fontMetrics().height() / 6); }
     int margin() const { return std::max(4, fontMetrics().height() / 3); }
     int crossSide() const { return std::max(ChildStyle::FingerTip, fontMetrics().height() * 3 / 2); }
+
+    // Where the title may be drawn: the top row, left of the speaker and
+    // the cross.
+    QRect titleRoom() const
+    {
+        const int e = edge();
+        const int buttons = crossSide() + (speaker ? crossSide() + margin() : 0);
+        return QRect(e + margin(), e + margin() / 2, std::max(0, width() - 2 * (e + margin()) - buttons), crossSide());
+    }
+    // The title on one line: smaller where it would not fit, down to two
+    // thirds of its size (then cut with an ellipsis when drawn).
+    QFont titleFont() const
+    {
+        QFont f = font();
+        f.setBold(true);
+        const int room = titleRoom().width();
+        const double points = f.pointSizeF();
+        for (double k = 1.0; k > 0.66; k -= 0.05) {
+            f.setPointSizeF(points * k);
+            if (QFontMetrics(f).horizontalAdvance(title()) <= room)
+                break;
+        }
+        return f;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -39,18 +67,8 @@ protected:
         p.fillRect(rect(), control::ChoiceBackground);
         p.setPen(QPen(Edge, e, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.drawRect(QRectF(rect()).adjusted(e / 2.0, e / 2.0, -e / 2.0, -e / 2.0));
-        QFont f = font();
-        f.setBold(true);
-        const QRect room(e + margin(), e + margin() / 2, width() - 2 * (e + margin()) - crossSide(),
-                         crossSide());
-        // The title on one line: smaller where it would not fit, down to
-        // two thirds of its size, then cut with an ellipsis.
-        const double points = f.pointSizeF();
-        for (double k = 1.0; k > 0.66; k -= 0.05) {
-            f.setPointSizeF(points * k);
-            if (QFontMetrics(f).horizontalAdvance(title()) <= room.width())
-                break;
-        }
+        const QFont f = titleFont();
+        const QRect room = titleRoom();
         p.setFont(f);
         p.setPen(Ink);
         p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -78,6 +96,13 @@ public:
         const int side = crossSide();
         cross->setGeometry(width() - edge() - margin() / 2 - side, edge() + margin() / 2, side, side);
         cross->raise();
+        if (speaker) {
+            // Right after the title as drawn, in the row the cross keeps.
+            const QRect room = titleRoom();
+            const int text = std::min(room.width(), QFontMetrics(titleFont()).horizontalAdvance(title()));
+            speaker->setGeometry(room.left() + text + margin(), room.top(), side, side);
+            speaker->raise();
+        }
     }
 };
 
@@ -95,8 +120,12 @@ OptionChoice::OptionChoice(Screen& screen, const QString& frameName, const QStri
     close_->setFocusPolicy(Qt::NoFocus);
     screen.spokenNames().fixed(close_, msg::ClosePanelName);
     frame->cross = close_;
-    frame->placeCross();
     connect(close_, &QPushButton::clicked, this, &OptionChoice::dismiss);
+    // The title can be heard, like any instruction line.
+    QPointer<QGroupBox> guarded(frame_);
+    frame->speaker = screen.speakers().addInside(frame_, msg::SpeakInstructionName,
+                                                 [guarded] { return guarded ? guarded->title() : QString(); });
+    frame->placeCross();
     frame_->hide();
 }
 

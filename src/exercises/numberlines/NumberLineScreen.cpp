@@ -52,7 +52,7 @@ NumberLineScreen::NumberLineScreen(AppContext& app, const ExerciseRow& row, Grad
     question_->setAlignment(Qt::AlignCenter);
     question_->setWordWrap(true);
     question_->hide();
-    // With large text the question is written above the line: it can be heard.
+    // The question is written above the line: it can be heard.
     speakInstruction(question_);
 
     const QRectF box = L::AnswerBox;
@@ -109,10 +109,9 @@ void NumberLineScreen::showLine()
         labels_[i]->setVisible(shown);
     }
     nameControls();
-    // Read aloud always; written too where the texts are large.
-    question_->setVisible(app().state.largeText);
-    if (app().state.largeText)
-        question_->setText(app().strings.getString(msg::NumberLineAskedTick));
+    // The question says what to do, written above the line and heard.
+    question_->setText(app().strings.getString(msg::NumberLineAskedTick));
+    question_->show();
     answer_->clear();
     answer_->setFocus();
     afterRescale();

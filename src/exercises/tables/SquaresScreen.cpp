@@ -138,6 +138,8 @@ SquaresScreen::SquaresScreen(AppContext& app, const ExerciseRow& row, const Squa
 
     equation_ = std::make_unique<EquationRow>(*this, variant.equationAt, 1335, Points);
     setAnswerInputs({equation_->box(), restart_});
+    const QRectF i = variant.instructionAt;
+    addInstruction(variant.instruction, at(i.x(), i.y(), i.width(), i.height()));
     watchAnswer(equation_->box(), DigitFilter::DigitsCommaPoint, false, SquareSumProblem::Reading,
                 [this] { return problem_.expectedAnswer(); }, [this](bool right) { judged(right); });
 }

@@ -39,6 +39,8 @@ struct SquaresVariant
     ColourButton unit;
     std::optional<ColourButton> hundred;
     QRectF restartAt;
+    QString instruction;                       // its message key: what to do
+    QRectF instructionAt;                      // twips, where no control is
 };
 
 // Form100g and Form500g: an equation a + ? = 100 (or 500) to complete, and

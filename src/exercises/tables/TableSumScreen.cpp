@@ -44,6 +44,8 @@ TableSumScreen::TableSumScreen(AppContext& app, const ExerciseRow& row) : Exerci
 
     equation_ = std::make_unique<EquationRow>(*this, QPointF(7680, 4080), 1335, Points);
     setAnswerInputs({equation_->box()});
+    // Between the counts and the equation.
+    addInstruction(msg::instruction::TableSum, at(7560, 2640, 4560, 1200));
     watchAnswer(equation_->box(), DigitFilter::DigitsCommaPoint, false, TableSumProblem::Reading,
                 [this] { return problem_.expectedAnswer(); }, [this](bool right) { judged(right); });
 }

@@ -4,6 +4,7 @@
 #include "exercises/tables/HundredTableScreens.h"
 #include "exercises/tables/SquaresScreen.h"
 #include "exercises/tables/TableSumScreen.h"
+#include "services/MessageKeys.h"
 
 #include <vector>
 
@@ -72,7 +73,9 @@ std::span<const ExerciseRow> tablesRows()
              .ten = Button{"Command1", "Colora una decina", {6600, 2640, 2775, 735}, SquaresScreen::TenColour},
              .unit = Button{"Command2", "Colora un'unità", {6600, 3480, 2775, 735}, SquaresScreen::UnitColour},
              .hundred = std::nullopt,
-             .restartAt = {6600, 4320, 2775, 735}})},
+             .restartAt = {6600, 4320, 2775, 735},
+             .instruction = msg::instruction::HundredSquares,
+             .instructionAt = {4080, 120, 2640, 900}})},
         {.designName = "Form500g",
          .title = "Costruisci il 500 con i quadrati",
          .design = {8760, 6720},
@@ -89,7 +92,9 @@ std::span<const ExerciseRow> tablesRows()
              .ten = Button{"Command1", "decina", {6120, 3240, 2295, 600}, SquaresScreen::TenColour},
              .unit = Button{"Command2", "unità", {6120, 3960, 2295, 600}, QColor(0, 0, 128)},
              .hundred = Button{"Command3", "centinaio", {6120, 2520, 2295, 600}, SquaresScreen::HundredColour},
-             .restartAt = {6120, 4680, 2295, 600}})},
+             .restartAt = {6120, 4680, 2295, 600},
+             .instruction = msg::instruction::FiveHundredSquares,
+             .instructionAt = {360, 5160, 5600, 900}})},
     };
     return table;
 }

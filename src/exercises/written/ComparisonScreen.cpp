@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/written/ComparisonScreen.h"
 
+#include "services/MessageKeys.h"
 #include "services/TextForms.h"
 #include "framework/AppContext.h"
 #include "framework/Controls.h"
@@ -45,6 +46,7 @@ ComparisonScreen::ComparisonScreen(AppContext& app, const ExerciseRow& row) : Ex
         signs_[i] = b;
     }
     setAnswerInputs({signs_[0], signs_[1], signs_[2]});
+    addInstruction(msg::instruction::Comparison, at(360, 240, 3600, 1200));
 }
 
 void ComparisonScreen::shown()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/written/OrderingScreen.h"
 
+#include "services/MessageKeys.h"
+
 #include "exercises/frame/OptionChoice.h"
 #include "services/TextForms.h"
 #include "framework/AppContext.h"
@@ -40,6 +42,8 @@ OrderingScreen::OrderingScreen(AppContext& app, const ExerciseRow& row) : Exerci
                         at(6945, 4200, 2295, 855));
     again->setFont(designFont(QStringLiteral("Arial"), 14.25));
     connect(again, &QPushButton::clicked, this, &OrderingScreen::offerNumbersAgain);
+    // Below "Ricomincia": the columns of numbers take the rest of the height.
+    instruction_ = addInstruction(msg::instruction::OrderUp, at(6945, 5115, 2295, 855));
 
     // The choice of how many numbers covers the columns while it is open.
     howManyChoice_ = new OptionChoice(*this, QStringLiteral("EtNumeri"), QStringLiteral("Scegli quanti numeri vuoi ordinare"),
@@ -178,4 +182,5 @@ void OrderingScreen::setAscending(bool ascending)
     ascendingItem_->setChecked(ascending);
     descendingItem_->setChecked(!ascending);
     ordering_.setAscending(ascending);
+    setInstruction(instruction_, ascending ? msg::instruction::OrderUp : msg::instruction::OrderDown);
 }

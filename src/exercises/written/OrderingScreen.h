@@ -44,4 +44,5 @@ private:
     OptionChoice* howManyChoice_ = nullptr;
     QAction* ascendingItem_ = nullptr;
     QAction* descendingItem_ = nullptr;
+    QLabel* instruction_ = nullptr;   // says which way to order
 };

@@ -4,6 +4,7 @@
 #include "exercises/written/WrittenProblems.h"
 #include "framework/AppContext.h"
 #include "framework/Controls.h"
+#include "services/MessageKeys.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -88,6 +89,20 @@ constexpr ModeButton ModeButtons[] = {
     {"Command22", "Costruisci il 100"},
 };
 
+// What the child does in each mode whose design shows no instruction (all
+// but the words-to-digits mode): the message string of its line.
+QString instructionOf(int mode)
+{
+    switch (mode) {
+    case 2: return msg::instruction::DigitsOfPlaces;
+    case 3: return msg::instruction::NumberInTheMiddle;
+    case 4: return msg::instruction::NextNumber;
+    case 5: return msg::instruction::NumberBefore;
+    case 21: return msg::instruction::MissingToHundred;
+    default: return msg::instruction::Calculation;  // 6 to 20: a sum to work out
+    }
+}
+
 QString modeName(LanguageFiles& strings, int mode)
 {
     if (mode < 1 || mode > int(std::size(ModeButtons)))
@@ -128,6 +143,10 @@ WrittenNumberScreen::WrittenNumberScreen(AppContext& app, const ExerciseRow& row
     // The instruction and, in the words-to-digits mode, the number in words
     // can be heard.
     speakInstruction(instruction_);
+    // The other modes say what to do in a line of their own, top left,
+    // beside the counts.
+    if (mode_ != 1)
+        addInstruction(instructionOf(mode_), at(360, 240, 4200, 1200));
     speakNumber(problem_, [this]() -> std::optional<int> {
         if (mode_ != 1 || solution_.isEmpty())
             return std::nullopt;

@@ -12,10 +12,13 @@
 #include "framework/ChildStyle.h"
 #include "framework/Speakers.h"
 #include "services/NumberWords.h"
+#include "services/Speech.h"
 #include "support/TestApp.h"
 #include "support/PosedNumber.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -265,6 +268,184 @@ TEST(Speakers, NoSpeakerCoversAControlAtAnySize)
                             << "covers " << w->objectName().toStdString() << " " << control::index(w);
                     }
                 }
+            }
+        }
+    }
+}
+
+namespace {
+
+double fractionOfDraw(int k, double n)
+{
+    return (k + 0.5) / n;
+}
+
+// One screen whose right answer is a number: the draws that pose it, the
+// child's work up to the answer, the answer right or wrong, and that number.
+struct AnsweringCase
+{
+    const char* screen;
+    std::vector<double> draws;
+    std::function<void(TestApp&, bool right)> answer;
+    int number;
+};
+
+void clicks(TestApp& t, const char* name, int times)
+{
+    for (int i = 0; i < times; ++i)
+        t.click(QString::fromLatin1(name));
+}
+
+void typeAnswer(TestApp& t, const QString& text)
+{
+    t.find<QLineEdit>(QStringLiteral("Text1"))->clear();
+    t.typeKeys(QStringLiteral("Text1"), text);
+    t.key(QStringLiteral("Text1"), Qt::Key_Return);
+}
+
+std::function<void(TestApp&, bool)> typed(int right)
+{
+    return [right](TestApp& t, bool isRight) { typeAnswer(t, QString::number(isRight ? right : right + 1)); };
+}
+
+// The keyboard's way through a column addition: 3 + 4 on FormCola, the
+// digits moved down and the units typed (7, or 8 when wrong).
+void solveColumns(TestApp& t, bool right)
+{
+    const auto tabTo = [&t](const char* name) {
+        QWidget* w = t.find<QWidget>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        for (int i = 0; i < 200 && t.focused() != w; ++i)
+            t.press(Qt::Key_Tab);
+        ASSERT_EQ(t.focused(), w) << name;
+    };
+    tabTo("Lu1");
+    t.press(Qt::Key_Space);
+    t.press(Qt::Key_Return);
+    t.press(Qt::Key_Space);
+    t.press(Qt::Key_Return);
+    t.pressKeys(right ? QStringLiteral("7") : QStringLiteral("8"));
+    t.press(Qt::Key_Return);
+    if (right) {
+        t.press(Qt::Key_Return);  // tens: nothing typed is 0
+        t.press(Qt::Key_Return);  // hundreds
+    }
+}
+
+} // namespace
+
+// The screens whose answer is a number built or worked out: a right answer
+// is praised, then its number is said in words, once; a wrong one is
+// counted and nothing is said.
+TEST(Speakers, ARightAnswerOnEveryWorkingScreenIsSaidOnceAfterThePraise)
+{
+    const AnsweringCase cases[] = {
+        {"Form999a", {0.3, fractionOfDraw(344, 999)},
+         [](TestApp& t, bool right) {
+             clicks(t, "Bot_h", 3);
+             clicks(t, "Bot_da", right ? 4 : 3);
+             clicks(t, "Bot_u", 5);
+             t.click(QStringLiteral("BottoneConferma"));
+         },
+         345},
+        {"Form999c1",
+         {0.3, fractionOfDraw(1, 2), fractionOfDraw(1, 10), fractionOfDraw(1, 2), fractionOfDraw(7, 9), fractionOfDraw(5, 8),
+          fractionOfDraw(7, 10), fractionOfDraw(5, 10)},
+         typed(182), 182},
+        {"Form999d2", {0.3, fractionOfDraw(304, 999), fractionOfDraw(305 - 127, 305)}, typed(178), 178},
+        {"Form999x", {0.3, fractionOfDraw(299, 999)},
+         [](TestApp& t, bool right) {
+             clicks(t, "BottoneCentinaia", right ? 3 : 2);
+             t.click(QStringLiteral("BottoneConferma"));
+         },
+         300},
+        {"FormC100", {0.2, fractionOfDraw(37, 101)}, typed(63), 63},
+        {"Form100Ricon2", {0.4, fractionOfDraw(7, 99), fractionOfDraw(6, 10)}, typed(607), 607},
+        {"Form100g", {fractionOfDraw(63, 101)}, typed(63), 63},
+        {"Form500g", {fractionOfDraw(1, 4), fractionOfDraw(2, 5)}, typed(300), 300},
+        {"FormCola", {fractionOfDraw(7, 10), fractionOfDraw(4, 7), fractionOfDraw(0, 10), 0.5, fractionOfDraw(0, 10), 0.5},
+         solveColumns, 7},
+    };
+    for (const AnsweringCase& c : cases) {
+        for (bool right : {true, false}) {
+            SCOPED_TRACE(std::string(c.screen) + (right ? " right" : " wrong"));
+            TestApp t;
+            t.useLanguage(QStringLiteral("Italiano"), italianFile());
+            t.random.setFallback(0.0);
+            for (double d : c.draws)
+                t.random.push(d);
+            t.open(QString::fromLatin1(c.screen));
+            settle();
+            t.player.played.clear();
+            c.answer(t, right);
+            settle();
+            const QString counted = right ? QStringLiteral("EtichettaEsatti") : QStringLiteral("EtichettaErrati");
+            ASSERT_EQ(t.find<QLabel>(counted)->text().trimmed(), QStringLiteral("1")) << t.app.state.currentNumber;
+            if (!right) {
+                EXPECT_TRUE(t.voice.said.empty());
+                continue;
+            }
+            ASSERT_EQ(t.voice.said.size(), 1u);
+            EXPECT_EQ(t.voice.said[0].text, words(c.number));
+            EXPECT_EQ(t.voice.said[0].when, Voice::When::AfterSound);
+            ASSERT_FALSE(t.player.played.isEmpty());
+            EXPECT_TRUE(t.player.played.back().contains(QLatin1String("/suoni/si")));
+        }
+    }
+}
+
+// An open choice frame's title has a speaker inside the frame, beside the
+// title, clear of the cross and of every option, at any size and text
+// size; it says the title, F2 says it first, and it goes with the frame.
+TEST(Speakers, AnOpenChoiceFrameSaysItsTitle)
+{
+    struct Case
+    {
+        const char* screen;
+        int variant;
+        const char* command;
+        const char* frame;
+    };
+    for (const Case& c : {Case{"FormOrd", 0, "MenuQuantiNumeri", "EtNumeri"},
+                          Case{"FormScri", 1, "mnuNumeroMassimo", "CorniceNumeroMassimo"}}) {
+        for (bool large : {false, true}) {
+            for (QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+                SCOPED_TRACE(std::string(c.screen) + " at " + std::to_string(size.width()) + (large ? " large" : ""));
+                SpeakingApp s;
+                s.t.app.state.largeText = large;
+                s.open(QString::fromLatin1(c.screen), c.variant);
+                s.t.resize(size);
+                s.t.trigger(QString::fromLatin1(c.command));
+                settle();
+                auto* frame = s.t.find<QGroupBox>(QString::fromLatin1(c.frame));
+                ASSERT_NE(frame, nullptr);
+                ASSERT_TRUE(frame->isVisible());
+                QPushButton* speaker = nullptr;
+                for (QPushButton* b : s.t.current()->speakers().buttons())
+                    if (s.t.current()->speakers().lineOf(b) == frame)
+                        speaker = b;
+                ASSERT_NE(speaker, nullptr);
+                EXPECT_TRUE(speaker->isVisible());
+                EXPECT_EQ(speaker->parentWidget(), frame);
+                EXPECT_EQ(speaker->accessibleName(), QStringLiteral("Ascolta la consegna"));
+                EXPECT_GE(speaker->width(), ChildStyle::FingerTip);
+                EXPECT_TRUE(frame->rect().contains(speaker->geometry()));
+                auto* cross = frame->findChild<QPushButton*>(QStringLiteral("ChiudiScelta"));
+                ASSERT_NE(cross, nullptr);
+                EXPECT_FALSE(speaker->geometry().intersects(cross->geometry()));
+                for (QRadioButton* option : frame->findChildren<QRadioButton*>())
+                    EXPECT_FALSE(speaker->geometry().intersects(option->geometry())) << option->text().toStdString();
+
+                const QString title = Speech::spokenForm(frame->title(), WordsLanguage::Italian);
+                QTest::mouseClick(speaker, Qt::LeftButton);
+                s.t.press(Qt::Key_F2);
+                ASSERT_EQ(s.t.voice.said.size(), 2u);
+                EXPECT_EQ(s.t.voice.said[0].text, title);
+                EXPECT_TRUE(s.t.voice.said[1].text.startsWith(title)) << s.t.voice.said[1].text.toStdString();
+
+                QTest::mouseClick(cross, Qt::LeftButton);
+                settle();
+                EXPECT_FALSE(speaker->isVisible());
             }
         }
     }
