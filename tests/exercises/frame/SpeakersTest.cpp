@@ -13,6 +13,7 @@
 #include "framework/Speakers.h"
 #include "services/NumberWords.h"
 #include "services/Speech.h"
+#include "support/Fractions.h"
 #include "support/TestApp.h"
 #include "support/PosedNumber.h"
 
@@ -275,11 +276,6 @@ TEST(Speakers, NoSpeakerCoversAControlAtAnySize)
 
 namespace {
 
-double fractionOfDraw(int k, double n)
-{
-    return (k + 0.5) / n;
-}
-
 // One screen whose right answer is a number: the draws that pose it, the
 // child's work up to the answer, the answer right or wrong, and that number.
 struct AnsweringCase
@@ -340,7 +336,7 @@ void solveColumns(TestApp& t, bool right)
 TEST(Speakers, ARightAnswerOnEveryWorkingScreenIsSaidOnceAfterThePraise)
 {
     const AnsweringCase cases[] = {
-        {"Form999a", {0.3, fractionOfDraw(344, 999)},
+        {"Form999a", {0.3, fractionFor(344, 999)},
          [](TestApp& t, bool right) {
              clicks(t, "Bot_h", 3);
              clicks(t, "Bot_da", right ? 4 : 3);
@@ -349,21 +345,21 @@ TEST(Speakers, ARightAnswerOnEveryWorkingScreenIsSaidOnceAfterThePraise)
          },
          345},
         {"Form999c1",
-         {0.3, fractionOfDraw(1, 2), fractionOfDraw(1, 10), fractionOfDraw(1, 2), fractionOfDraw(7, 9), fractionOfDraw(5, 8),
-          fractionOfDraw(7, 10), fractionOfDraw(5, 10)},
+         {0.3, fractionFor(1, 2), fractionFor(1, 10), fractionFor(1, 2), fractionFor(7, 9), fractionFor(5, 8),
+          fractionFor(7, 10), fractionFor(5, 10)},
          typed(182), 182},
-        {"Form999d2", {0.3, fractionOfDraw(304, 999), fractionOfDraw(305 - 127, 305)}, typed(178), 178},
-        {"Form999x", {0.3, fractionOfDraw(299, 999)},
+        {"Form999d2", {0.3, fractionFor(304, 999), fractionFor(305 - 127, 305)}, typed(178), 178},
+        {"Form999x", {0.3, fractionFor(299, 999)},
          [](TestApp& t, bool right) {
              clicks(t, "BottoneCentinaia", right ? 3 : 2);
              t.click(QStringLiteral("BottoneConferma"));
          },
          300},
-        {"FormC100", {0.2, fractionOfDraw(37, 101)}, typed(63), 63},
-        {"Form100Ricon2", {0.4, fractionOfDraw(7, 99), fractionOfDraw(6, 10)}, typed(607), 607},
-        {"Form100g", {fractionOfDraw(63, 101)}, typed(63), 63},
-        {"Form500g", {fractionOfDraw(1, 4), fractionOfDraw(2, 5)}, typed(300), 300},
-        {"FormCola", {fractionOfDraw(7, 10), fractionOfDraw(4, 7), fractionOfDraw(0, 10), 0.5, fractionOfDraw(0, 10), 0.5},
+        {"FormC100", {0.2, fractionFor(37, 101)}, typed(63), 63},
+        {"Form100Ricon2", {0.4, fractionFor(7, 99), fractionFor(6, 10)}, typed(607), 607},
+        {"Form100g", {fractionFor(63, 101)}, typed(63), 63},
+        {"Form500g", {fractionFor(1, 4), fractionFor(2, 5)}, typed(300), 300},
+        {"FormCola", {fractionFor(7, 10), fractionFor(4, 7), fractionFor(0, 10), 0.5, fractionFor(0, 10), 0.5},
          solveColumns, 7},
     };
     for (const AnsweringCase& c : cases) {
