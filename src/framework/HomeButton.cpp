@@ -103,6 +103,9 @@ void place(QPushButton* home, QPointF scale)
     home->setGeometry(*spot);
     home->show();
     home->raise();
+    for (QWidget* panel : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (panel->isVisibleTo(canvas) && panel->property(OverTheHouse).toBool())
+            panel->raise();
 }
 
 } // namespace homebutton

@@ -38,6 +38,11 @@ std::optional<QRect> freeSpot(const QRect& canvas, int side, const QList<QRect>&
 // on show.
 QList<QRect> covered(const QWidget* canvas, const QPushButton* home, bool onlyTexts);
 
+// A panel opened over the screen (a choice) marks itself with this
+// property: placed again while the panel is open, the house goes under it,
+// so it never covers the panel's own controls.
+inline constexpr const char* OverTheHouse = "contalandiaOverTheHouse";
+
 // Places the house for a canvas scaled by `scale` pixels per design twip,
 // or hides it where no spot is free.
 void place(QPushButton* home, QPointF scale);

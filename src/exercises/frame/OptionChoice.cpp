@@ -3,6 +3,7 @@
 
 #include "framework/ChildStyle.h"
 #include "framework/Controls.h"
+#include "framework/HomeButton.h"
 #include "framework/Pictures.h"
 #include "framework/Screen.h"
 #include "framework/Speakers.h"
@@ -114,6 +115,7 @@ OptionChoice::OptionChoice(Screen& screen, const QString& frameName, const QStri
     auto* frame = new ChoiceFrame(caption);
     frame_ = screen.place(frame, frameName, designTwips);
     frame_->setFont(designFont(QStringLiteral("Arial"), 14.25));
+    frame_->setProperty(homebutton::OverTheHouse, true);
     control::fillBackground(frame_, control::ChoiceBackground);
     close_ = new PictureButton(QString(), pictures::Cross, frame_);
     close_->setObjectName(QStringLiteral("ChiudiScelta"));

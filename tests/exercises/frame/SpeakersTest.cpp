@@ -376,7 +376,7 @@ TEST(Speakers, ARightAnswerOnEveryWorkingScreenIsSaidOnceAfterThePraise)
             c.answer(t, right);
             settle();
             const QString counted = right ? QStringLiteral("EtichettaEsatti") : QStringLiteral("EtichettaErrati");
-            ASSERT_EQ(t.find<QLabel>(counted)->text().trimmed(), QStringLiteral("1")) << t.app.state.currentNumber;
+            ASSERT_EQ(t.find<QLabel>(counted)->text().trimmed(), QStringLiteral("1")) << currentNumberOf(t);
             if (!right) {
                 EXPECT_TRUE(t.voice.said.empty());
                 continue;

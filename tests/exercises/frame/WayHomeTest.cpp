@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace wayhome {
 
 QString italianFile()
@@ -201,6 +203,34 @@ TEST(WayHome, OpeningAChoiceClosesTheOther)
     for (QRadioButton* option : howMany->findChildren<QRadioButton*>())
         marked += option->isChecked() ? 1 : 0;
     EXPECT_EQ(marked, 1);
+}
+
+// An open choice stays above the house, however often the screen is laid
+// out again while it is open: its cross and its options take the click.
+TEST(WayHome, AnOpenChoiceStaysAboveTheHouse)
+{
+    HomeApp h;
+    h.open(QStringLiteral("FormOrd"));
+    for (const auto& [command, name] : {std::pair{"MenuQuantiNumeri", "EtNumeri"}, std::pair{"mnuMassimo", "CorniceNumeroMassimo"}}) {
+        h.t.trigger(QString::fromLatin1(command));
+        auto* frame = h.t.find<QGroupBox>(QString::fromLatin1(name));
+        ASSERT_TRUE(frame && frame->isVisible());
+        for (QSize size : {QSize(1366, 768), QSize(1024, 768), QSize(1920, 1080)}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.width()));
+            h.t.resize(size);
+            QCoreApplication::sendPostedEvents();
+            QWidget* canvas = frame->parentWidget();
+            auto* cross = frame->findChild<QPushButton*>(QStringLiteral("ChiudiScelta"));
+            ASSERT_TRUE(cross);
+            for (QWidget* control : frame->findChildren<QWidget*>()) {
+                if (!control->isVisible())
+                    continue;
+                const QPoint centre = control->mapTo(canvas, control->rect().center());
+                QWidget* hit = canvas->childAt(centre);
+                EXPECT_TRUE(hit == frame || frame->isAncestorOf(hit)) << control->objectName().toStdString() << " under " << (hit ? hit->objectName().toStdString() : "nothing");
+            }
+        }
+    }
 }
 
 // The blocks screens hide their drawing under the choice; closed without a
