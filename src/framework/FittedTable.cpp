@@ -3,6 +3,11 @@
 
 #include <QAbstractItemDelegate>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "framework/Controls.h"
 #include <QHash>
 #include <QStyleOptionViewItem>
 
@@ -61,4 +66,61 @@ int FittedTable::sizeHintForColumn(int column) const
         hint = std::max(hint, itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
     return showGrid() ? hint + 1 : hint;
+}
+
+void FittedTable::fitColumns()
+{
+    const int columns = columnCount();
+    if (columns == 0)
+        return;
+    resizeColumnsToContents();
+    std::vector<int> wanted(static_cast<size_t>(columns));
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        wanted[size_t(c)] = columnWidth(c);
+        total += wanted[size_t(c)];
+    }
+    // The room inside the frame, less a vertical scroll bar's.
+    const int room = std::max(columns, maximumViewportSize().width()
+                                           - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                                           - (verticalHeader()->isVisible() ? verticalHeader()->width() : 0));
+    std::vector<int> widths = wanted;
+    if (total < room) {
+        int given = 0;
+        for (int c = 0; c < columns; ++c) {
+            const int more = c == columns - 1 ? room - total - given
+                                              : int(qint64(room - total) * wanted[size_t(c)] / total);
+            widths[size_t(c)] += more;
+            given += more;
+        }
+    } else if (total > room) {
+        // The widest columns cut down to one width, the narrow ones whole.
+        std::vector<int> sorted = wanted;
+        std::sort(sorted.begin(), sorted.end());
+        int narrow = 0;
+        int cap = room / columns;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const int left = int(sorted.size() - i);
+            const int share = (room - narrow) / left;
+            if (sorted[i] > share) {
+                cap = share;
+                break;
+            }
+            narrow += sorted[i];
+        }
+        for (int& w : widths)
+            w = std::min(w, cap);
+    }
+    for (int c = 0; c < columns; ++c)
+        setColumnWidth(c, widths[size_t(c)]);
+
+    // The whole text of a cut cell in its tooltip.
+    for (int c = 0; c < columns; ++c) {
+        const bool cut = widths[size_t(c)] < wanted[size_t(c)];
+        if (QTableWidgetItem* h = horizontalHeaderItem(c))
+            h->setToolTip(cut ? control::shownToolTip(h->text()) : QString());
+        for (int r = 0; r < rowCount(); ++r)
+            if (QTableWidgetItem* it = item(r, c); it && (cut || !it->toolTip().isEmpty()))
+                it->setToolTip(cut ? control::shownToolTip(it->text()) : QString());
+    }
 }
