@@ -416,6 +416,10 @@ TEST_F(ResultsScreenTest, TheTableFillsItsFrameAndNothingIsCutWithoutItsTooltip)
                 QCoreApplication::sendPostedEvents();
                 for (int view = 0; view < 3; ++view) {
                     t.click("OpzioneVista", view);
+                    if (view == 2) {
+                        auto* legendText = t.find<QLabel>("LabelLegenda");
+                        EXPECT_LE(legendText->heightForWidth(legendText->width()), legendText->height());
+                    }
                     auto* option = t.find<QRadioButton>("OpzioneVista", view);
                     EXPECT_LE(option->sizeHint().width(), option->width()) << option->text().toStdString();
                     auto* table = t.find<QTableWidget>("TabellaRiassunto");
@@ -425,6 +429,9 @@ TEST_F(ResultsScreenTest, TheTableFillsItsFrameAndNothingIsCutWithoutItsTooltip)
                     const int frame = table->maximumViewportSize().width();
                     EXPECT_GE(used, frame * 9 / 10) << view;
                     EXPECT_LE(used, frame) << view;
+                    // The chart's title whole.
+                    EXPECT_LE(QFontMetrics(chartOf(s)->titleFont()).horizontalAdvance(chartOf(s)->title()),
+                              chartOf(s)->plotArea().width() + 80);
                     const QFontMetrics m(table->font());
                     const QFontMetrics hm(table->horizontalHeader()->font());
                     for (int c = 0; c < table->columnCount(); ++c) {
