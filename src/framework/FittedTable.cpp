@@ -27,6 +27,22 @@ bool plainText(const QTableWidgetItem* item)
             && !item->data(Qt::CheckStateRole).isValid() && !item->text().contains(QLatin1Char('\n')));
 }
 
+// The largest level such that the values cut down to it add up to at most
+// `room`.
+int levelFor(const std::vector<int>& values, int room)
+{
+    std::vector<int> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    int below = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const int share = (room - below) / int(sorted.size() - i);
+        if (sorted[i] > share)
+            return std::max(0, share);
+        below += sorted[i];
+    }
+    return sorted.empty() ? 0 : sorted.back();
+}
+
 } // namespace
 
 int FittedTable::sizeHintForColumn(int column) const
@@ -94,22 +110,28 @@ void FittedTable::fitColumns()
             given += more;
         }
     } else if (total > room) {
-        // The widest columns cut down to one width, the narrow ones whole.
-        std::vector<int> sorted = wanted;
-        std::sort(sorted.begin(), sorted.end());
-        int narrow = 0;
-        int cap = room / columns;
-        for (size_t i = 0; i < sorted.size(); ++i) {
-            const int left = int(sorted.size() - i);
-            const int share = (room - narrow) / left;
-            if (sorted[i] > share) {
-                cap = share;
-                break;
-            }
-            narrow += sorted[i];
+        // Headers give way first: each column keeps at least its cells'
+        // width, and what is over that is cut down to one width.
+        std::vector<int> cells(static_cast<size_t>(columns));
+        int cellsTotal = 0;
+        for (int c = 0; c < columns; ++c) {
+            cells[size_t(c)] = std::min(wanted[size_t(c)], std::max(horizontalHeader()->minimumSectionSize(),
+                                                                    sizeHintForColumn(c)));
+            cellsTotal += cells[size_t(c)];
         }
-        for (int& w : widths)
-            w = std::min(w, cap);
+        if (cellsTotal <= room) {
+            std::vector<int> over(static_cast<size_t>(columns));
+            for (int c = 0; c < columns; ++c)
+                over[size_t(c)] = wanted[size_t(c)] - cells[size_t(c)];
+            const int cap = levelFor(over, room - cellsTotal);
+            for (int c = 0; c < columns; ++c)
+                widths[size_t(c)] = cells[size_t(c)] + std::min(over[size_t(c)], cap);
+        } else {
+            // Not even the cells fit: the widest cut down to one width.
+            const int cap = std::max(horizontalHeader()->minimumSectionSize(), levelFor(cells, room));
+            for (int c = 0; c < columns; ++c)
+                widths[size_t(c)] = std::min(cells[size_t(c)], cap);
+        }
     }
     for (int c = 0; c < columns; ++c)
         setColumnWidth(c, widths[size_t(c)]);

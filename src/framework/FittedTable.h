@@ -22,8 +22,8 @@ public:
 
     // The columns fitted to their texts and then to the table's width: room
     // left over is shared among the columns in proportion to their widths,
-    // and where the texts need more than there is the widest columns give
-    // way. Every cell or header cut short shows its whole text in a tooltip
+    // and where the texts need more than there is the headers give way
+    // first (each column keeps its cells' width), then the widest columns. Every cell or header cut short shows its whole text in a tooltip
     // (as plain text). For after every fill and every change of size or font.
     void fitColumns();
 };

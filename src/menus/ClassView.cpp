@@ -3,6 +3,7 @@
 
 #include "services/Contrast.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTableWidget>
 
@@ -56,6 +57,12 @@ void ClassLegend::paintEvent(QPaintEvent*)
     const int swatches = 5;
     const int gap = std::max(2, fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     const int w = (width() - gap * (swatches - 1)) / swatches;
+    // Each figure whole in its swatch: a smaller type where the box is narrow.
+    QFont f = font();
+    const int widest = QFontMetrics(f).horizontalAdvance(QStringLiteral("100 %"));
+    if (widest > w - 4 && widest > 0)
+        f.setPointSizeF(std::max(4.0, f.pointSizeF() * (w - 4) / widest));
+    p.setFont(f);
     for (int i = 0; i < swatches; ++i) {
         const double share = double(i) / (swatches - 1);
         const QRect box(i * (w + gap), 0, w, height() - 1);

@@ -97,7 +97,7 @@ ResultsScreen::ResultsScreen(AppContext& app) : Screen(app, QStringLiteral("Form
     // The views, on a line of their own so that each caption has room to
     // grow: per exercise, per family, the class at a glance.
     const struct { const char* caption; int left; int width; } views[] = {
-        {"per esercizio", 240, 1860}, {"per famiglia di esercizi", 2160, 2820}, {"Classe", 5040, 1800}};
+        {"per esercizio", 240, 2040}, {"per famiglia di esercizi", 2340, 2940}, {"Classe", 5340, 1500}};
     for (int i = 0; i < 3; ++i) {
         auto* option = place(new QRadioButton(QString::fromUtf8(views[i].caption)), QStringLiteral("OpzioneVista"),
                              at(views[i].left, 1740, views[i].width, 360), i);

@@ -37,6 +37,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 
 namespace {
@@ -406,6 +408,7 @@ TEST_F(ResultsScreenTest, TheTableFillsItsFrameAndNothingIsCutWithoutItsTooltip)
         t.useLanguage(QString::fromUtf8(language),
                       QString::fromUtf8(testfiles::readBytes(QStringLiteral(CONTALANDIA_DATA_DIR "/")
                                                              + QString::fromUtf8(language) + QStringLiteral(".lng"))));
+        t.app.strings.setCurrentLanguage(QString::fromUtf8(language));
         for (const bool large : {false, true}) {
             for (QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
                 SCOPED_TRACE(std::string(language) + (large ? " large " : " small ") + std::to_string(size.width()));
@@ -421,7 +424,12 @@ TEST_F(ResultsScreenTest, TheTableFillsItsFrameAndNothingIsCutWithoutItsTooltip)
                         EXPECT_LE(legendText->heightForWidth(legendText->width()), legendText->height());
                     }
                     auto* option = t.find<QRadioButton>("OpzioneVista", view);
-                    EXPECT_LE(option->sizeHint().width(), option->width()) << option->text().toStdString();
+                    QStyleOptionButton look;
+                    look.initFrom(option);
+                    look.text = option->text();
+                    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+                    EXPECT_LE(option->fontMetrics().horizontalAdvance(option->text()), room.width())
+                        << option->text().toStdString();
                     auto* table = t.find<QTableWidget>("TabellaRiassunto");
                     int used = 0;
                     for (int c = 0; c < table->columnCount(); ++c)
@@ -604,6 +612,7 @@ TEST_F(ResultsScreenTest, TheChartNamesTheMonthsInTheScreensLanguage)
     played("Luca", "FormMM", "written", true);
     t.useLanguage(QStringLiteral("Français"),
                   QString::fromUtf8(testfiles::readBytes(QStringLiteral(CONTALANDIA_DATA_DIR "/Français.lng"))));
+    t.app.strings.setCurrentLanguage(QStringLiteral("Français"));
     t.app.state.numberWordsLanguage = WordsLanguage::French;
     ResultsScreen* s = openResults();
     ASSERT_NE(s, nullptr);
