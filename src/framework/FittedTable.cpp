@@ -89,11 +89,16 @@ void FittedTable::fitColumns()
     const int columns = columnCount();
     if (columns == 0)
         return;
-    resizeColumnsToContents();
+    // Each column's cells and header measured once (as
+    // resizeColumnsToContents() measures them).
+    std::vector<int> cells(static_cast<size_t>(columns));
     std::vector<int> wanted(static_cast<size_t>(columns));
     int total = 0;
     for (int c = 0; c < columns; ++c) {
-        wanted[size_t(c)] = columnWidth(c);
+        cells[size_t(c)] = std::max(horizontalHeader()->minimumSectionSize(), sizeHintForColumn(c));
+        const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sectionSizeHint(c);
+        wanted[size_t(c)] = std::max(cells[size_t(c)], header);
+        cells[size_t(c)] = std::min(cells[size_t(c)], wanted[size_t(c)]);
         total += wanted[size_t(c)];
     }
     // The room inside the frame, less a vertical scroll bar's.
@@ -112,13 +117,9 @@ void FittedTable::fitColumns()
     } else if (total > room) {
         // Headers give way first: each column keeps at least its cells'
         // width, and what is over that is cut down to one width.
-        std::vector<int> cells(static_cast<size_t>(columns));
         int cellsTotal = 0;
-        for (int c = 0; c < columns; ++c) {
-            cells[size_t(c)] = std::min(wanted[size_t(c)], std::max(horizontalHeader()->minimumSectionSize(),
-                                                                    sizeHintForColumn(c)));
+        for (int c = 0; c < columns; ++c)
             cellsTotal += cells[size_t(c)];
-        }
         if (cellsTotal <= room) {
             std::vector<int> over(static_cast<size_t>(columns));
             for (int c = 0; c < columns; ++c)
@@ -136,13 +137,20 @@ void FittedTable::fitColumns()
     for (int c = 0; c < columns; ++c)
         setColumnWidth(c, widths[size_t(c)]);
 
-    // The whole text of a cut cell in its tooltip.
+    // The whole text of a cut header or cell in its tooltip; the cells of a
+    // column only when they are cut themselves, not just their header.
     for (int c = 0; c < columns; ++c) {
-        const bool cut = widths[size_t(c)] < wanted[size_t(c)];
         if (QTableWidgetItem* h = horizontalHeaderItem(c))
-            h->setToolTip(cut ? control::shownToolTip(h->text()) : QString());
+            h->setToolTip(widths[size_t(c)] < wanted[size_t(c)] ? control::shownToolTip(h->text()) : QString());
+        const bool cut = widths[size_t(c)] < cells[size_t(c)];
+        if (!cut && !tooltipsIn_.contains(c))
+            continue;
         for (int r = 0; r < rowCount(); ++r)
-            if (QTableWidgetItem* it = item(r, c); it && (cut || !it->toolTip().isEmpty()))
+            if (QTableWidgetItem* it = item(r, c))
                 it->setToolTip(cut ? control::shownToolTip(it->text()) : QString());
+        if (cut)
+            tooltipsIn_.insert(c);
+        else
+            tooltipsIn_.remove(c);
     }
 }

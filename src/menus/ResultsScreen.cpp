@@ -554,7 +554,7 @@ void ResultsScreen::fillTable()
         table_->setRowCount(1);
         table_->setItem(0, 0, new QTableWidgetItem(text(key(NoAnswers))));
     }
-    fitTable();
+    fitTable(true);
 }
 
 // The class at a glance: every player's families over the last four weeks,
@@ -585,7 +585,7 @@ void ResultsScreen::fillClass()
         table_->setRowCount(1);
         table_->setItem(0, 0, new QTableWidgetItem(text(key(NoAnswers))));
     }
-    fitTable();
+    fitTable(true);
 }
 
 void ResultsScreen::openPlayerOfRow(int row)
@@ -610,8 +610,15 @@ void ResultsScreen::showLegend()
     legend_->setVisible(shown);
 }
 
-void ResultsScreen::fitTable()
+void ResultsScreen::fitTable(bool filled)
 {
+    // A rescale that leaves the table's room and type as they were leaves
+    // its columns too: measuring a thousand rows again would cost the
+    // opening of the screen for nothing.
+    const std::pair<QSize, QFont> now{table_->maximumViewportSize(), table_->font()};
+    if (!filled && now == fittedFor_)
+        return;
+    fittedFor_ = now;
     static_cast<FittedTable*>(table_)->fitColumns();
     // Rows as tall as their letters, whatever the size of the type.
     const int rowHeight = table_->fontMetrics().height() * 3 / 2;
@@ -685,7 +692,7 @@ void ResultsScreen::fillChart()
 void ResultsScreen::afterRescale()
 {
     sizeChartTexts();
-    fitTable();
+    fitTable(false);
 }
 
 // The language of the screen's texts, for the names of the months.

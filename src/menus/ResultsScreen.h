@@ -5,10 +5,13 @@
 #include "services/DaysChart.h"
 
 #include <QDate>
+#include <QFont>
+#include <QSize>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLocale>
 
+#include <utility>
 #include <vector>
 
 class ClassLegend;
@@ -91,8 +94,9 @@ private:
     void openPlayerOfRow(int row);
     // The legend under the table, on show with the class view.
     void showLegend();
-    // The columns to the table's width and the rows to its letters.
-    void fitTable();
+    // The columns to the table's width and the rows to its letters: after
+    // a fill, and after a rescale that changed the table's room or type.
+    void fitTable(bool filled);
     QLocale screenLocale() const;
     void fillChart();
     void fillPendingChart();
@@ -129,6 +133,7 @@ private:
     ClassLegend* legend_ = nullptr;
     QElapsedTimer opened_;
     bool tableDrawn_ = false;
+    std::pair<QSize, QFont> fittedFor_;   // the room and type the columns were fitted to
     bool chartPending_ = false;   // filled once the table is drawn
     DaysChart* chart_ = nullptr;
     QWidget* chartWidget_ = nullptr;   // the chart's, or an empty frame
