@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -170,5 +171,41 @@ void BM_OpenResultsScreen(benchmark::State& state)
     settle();
 }
 BENCHMARK(BM_OpenResultsScreen)->Unit(benchmark::kMillisecond);
+
+// The class at a glance over the same answers: the option chosen, every
+// player's families of the last four weeks read, coloured and drawn.
+void BM_ChooseClassView(benchmark::State& state)
+{
+    FilledStore& filledStore = filled();
+    QTemporaryDir dir;
+    ClockRandomSource random;
+    RecordingPlayer player;
+    ScriptedDialogs dialogs;
+    FakeClock clock;
+    AppContext app(random, player, dialogs, clock, dir.path());
+    app.results = filledStore.store.get();
+    app.makeDaysChart = [] { return new QtDaysChart; };
+    registerScreens(app.navigator);
+    auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    app.navigator.open(QStringLiteral("FormRisultati"));
+    settle();
+    Screen* screen = app.navigator.current();
+    auto* perExercise = screen->control<QRadioButton>(QStringLiteral("OpzioneVista"), 0);
+    auto* perClass = screen->control<QRadioButton>(QStringLiteral("OpzioneVista"), 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        perExercise->click();
+        settle();
+        state.ResumeTiming();
+        perClass->click();
+        settle();
+    }
+    app.navigator.closeAll();
+    settle();
+}
+BENCHMARK(BM_ChooseClassView)->Unit(benchmark::kMillisecond);
 
 } // namespace

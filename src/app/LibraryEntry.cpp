@@ -2,6 +2,7 @@
 #include "app/LibraryEntry.h"
 
 #include <QLibrary>
+#include <QThreadPool>
 
 LibraryEntry::LibraryEntry(QStringList files, const char* entry) : files_(std::move(files)), entry_(entry) {}
 
@@ -19,4 +20,17 @@ QFunctionPointer LibraryEntry::get()
         }
     }
     return address_;
+}
+
+void LibraryEntry::loadInBackground() const
+{
+    if (tried_)
+        return;
+    // The system's loader keeps a loaded library (QLibrary never unloads
+    // it here): the get() that comes later only looks it up.
+    QThreadPool::globalInstance()->start([files = files_] {
+        for (const QString& file : files)
+            if (QLibrary(file).load())
+                return;
+    });
 }

@@ -14,6 +14,9 @@ public:
 
     // The entry's address; null when no file has it.
     QFunctionPointer get();
+    // The library loaded on a worker thread (the first file that loads),
+    // so that get() later finds it in memory. Nothing of the entry changes.
+    void loadInBackground() const;
     // The library file it came from; empty before and when none.
     QString file() const { return file_; }
     bool tried() const { return tried_; }

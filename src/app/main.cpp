@@ -127,6 +127,10 @@ int run(int argc, char** argv)
     const auto icon = afterFirstFrame(
         [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/contalandia.svg"))); });
     const auto resultsCheck = afterFirstFrame([&results] { results.checkWholeFile(); });
+    // The chart library (Qt Charts and what it links, some 20 libraries) is
+    // loaded in the background, so that the results screen does not wait
+    // for it.
+    const auto chartPreload = afterFirstFrame([&chartLibrary] { chartLibrary.loadInBackground(); });
     player.loadAfterFirstFrame([&player] {
         qCInfo(lcStartup).noquote() << "sound library:"
                                     << (player.player() ? player.libraryFile() : QStringLiteral("none"));

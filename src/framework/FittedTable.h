@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QSet>
 #include <QTableWidget>
 
 // A table of text items whose columns fit their texts exactly as
@@ -19,4 +20,14 @@ public:
     using QTableWidget::QTableWidget;
 
     int sizeHintForColumn(int column) const override;
+
+    // The columns fitted to their texts and then to the table's width: room
+    // left over is shared among the columns in proportion to their widths,
+    // and where the texts need more than there is the headers give way
+    // first (each column keeps its cells' width), then the widest columns. Every cell or header cut short shows its whole text in a tooltip
+    // (as plain text). For after every fill and every change of size or font.
+    void fitColumns();
+
+private:
+    QSet<int> tooltipsIn_;   // the columns whose cells were given tooltips
 };

@@ -5,12 +5,14 @@
 #include "framework/Navigator.h"
 #include "framework/Controls.h"
 #include "framework/FittedTable.h"
+#include "menus/ClassView.h"
 #include "menus/ResultsTexts.h"
 #include "results/CsvExport.h"
 #include "results/Pin.h"
 #include "results/PinWork.h"
 #include "results/ResultsQueries.h"
 #include "results/ResultsStore.h"
+#include "services/NumberWords.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -22,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QListWidget>
 #include <QPainter>
 #include <QPdfWriter>
@@ -36,6 +39,8 @@
 #include <cmath>
 
 using namespace resultsTexts;
+
+Q_LOGGING_CATEGORY(lcResultsScreen, "contalandia.results", QtWarningMsg)
 
 namespace {
 
@@ -79,6 +84,7 @@ QString escaped(const QString& s)
 
 ResultsScreen::ResultsScreen(AppContext& app) : Screen(app, QStringLiteral("FormRisultati"), 12000, 7500)
 {
+    opened_.start();
     setWindowTitle(QStringLiteral("Risultati"));
     place(label(QStringLiteral("Risultati"), 20), QStringLiteral("LabelTitolo"), at(240, 120, 5000, 560));
     notice_ = place(label(QString(), 10), QStringLiteral("LabelAvviso"), at(5400, 120, 6360, 1020));
@@ -89,17 +95,24 @@ ResultsScreen::ResultsScreen(AppContext& app) : Screen(app, QStringLiteral("Form
     players_ = place(new QComboBox, QStringLiteral("ListaGiocatori"), at(1740, 1200, 2280, 420));
     players_->setFont(designFont(QStringLiteral("Arial"), 11));
     auto* group = new QButtonGroup(this);
-    for (int i = 0; i < 2; ++i) {
-        auto* option = place(new QRadioButton(i == 0 ? QStringLiteral("per esercizio")
-                                                     : QStringLiteral("per famiglia di esercizi")),
-                             QStringLiteral("OpzioneVista"),
-                             i == 0 ? at(4140, 1230, 1260, 360) : at(5460, 1230, 1560, 360), i);
+    // The views, on a line of their own so that each caption has room to
+    // grow: per exercise, per family, the class at a glance.
+    const struct { const char* caption; int left; int width; } views[] = {
+        {"per esercizio", 240, 2040}, {"per famiglia di esercizi", 2340, 2940}, {"Classe", 5340, 1500}};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = place(new QRadioButton(QString::fromUtf8(views[i].caption)), QStringLiteral("OpzioneVista"),
+                             at(views[i].left, 1740, views[i].width, 360), i);
         option->setFont(designFont(QStringLiteral("Arial"), 10));
         group->addButton(option, i);
         view_ << option;
     }
     view_[0]->setChecked(true);
-    table_ = place(new FittedTable, QStringLiteral("TabellaRiassunto"), at(240, 1740, 6600, 5040));
+    table_ = place(new FittedTable, QStringLiteral("TabellaRiassunto"), at(240, 2160, 6600, 4080));
+    // What the class view's colours say, under its table.
+    legendText_ = place(label(QString(), 9, false), QStringLiteral("LabelLegenda"), at(240, 6300, 4020, 540));
+    control::showPlainText(legendText_);
+    legend_ = place(new ClassLegend, QStringLiteral("Legenda"), at(4380, 6360, 2460, 420));
+    legend_->setFont(designFont(QStringLiteral("Arial"), 9, true));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
@@ -130,7 +143,7 @@ ResultsScreen::ResultsScreen(AppContext& app) : Screen(app, QStringLiteral("Form
     auto* pinButton = place(button(QStringLiteral("PIN")), QStringLiteral("BottonePin"), at(7920, 6900, 960, 480));
     auto* back = place(button(QStringLiteral("Torna al menù principale")), QStringLiteral("Command1"),
                        at(9000, 6900, 2760, 480));
-    content_ = {playerCaption, players_, view_[0], view_[1], table_, familyCaption, families_, chartWidget_,
+    content_ = {playerCaption, players_, view_[0], view_[1], view_[2], table_, familyCaption, families_, chartWidget_,
                 csv,           answersCsv, pdf,    playersButton, pinButton};
 
     // --- the PIN, while it is asked --------------------------------------------
@@ -199,6 +212,12 @@ ResultsScreen::ResultsScreen(AppContext& app) : Screen(app, QStringLiteral("Form
     connect(players_, &QComboBox::activated, this, [this] { fillTable(); fillChart(); });
     connect(families_, &QComboBox::activated, this, [this] { fillChart(); });
     connect(group, &QButtonGroup::idClicked, this, [this] { fillTable(); });
+    // A player's row of the class opens that player's own table.
+    connect(table_, &QTableWidget::cellClicked, this, [this](int row) { openPlayerOfRow(row); });
+    connect(table_, &QTableWidget::cellActivated, this, [this](int row) { openPlayerOfRow(row); });
+    // The first drawing of the table, in the log: how long the teacher
+    // waited for it.
+    table_->viewport()->installEventFilter(this);
     connect(csv, &QPushButton::clicked, this, &ResultsScreen::exportCsv);
     connect(answersCsv, &QPushButton::clicked, this, &ResultsScreen::exportAnswers);
     connect(pdf, &QPushButton::clicked, this, &ResultsScreen::exportPdf);
@@ -215,6 +234,7 @@ ResultsScreen::ResultsScreen(AppContext& app) : Screen(app, QStringLiteral("Form
 
     spokenNames().fixed(table_, key(TableName));
     spokenNames().fixed(chartWidget_, key(ChartName));
+    spokenNames().fixed(legend_, key(ClassLegendText));
     spokenNames().fixed(players_, key(HeaderPlayer));
     spokenNames().fixed(families_, key(HeaderFamily));
     spokenNames().fixed(playerList_, key(HeaderPlayer));
@@ -233,11 +253,18 @@ QString ResultsScreen::text(const QString& k) const
     return app().strings.getString(k);
 }
 
+// Asked for every row of the table: each family's name is read from the
+// language file once per refresh, not once per row.
 QString ResultsScreen::familyName(const QString& family) const
 {
+    if (auto known = familyNames_.constFind(family); known != familyNames_.cend())
+        return *known;
     const int i = int(Families.indexOf(family));
-    const QString name = i >= 0 ? text(key(FamilyFirst + i)) : QString();
-    return name.isEmpty() ? family : name;
+    QString name = i >= 0 ? text(key(FamilyFirst + i)) : QString();
+    if (name.isEmpty())
+        name = family;
+    familyNames_.insert(family, name);
+    return name;
 }
 
 void ResultsScreen::onLoad()
@@ -287,6 +314,7 @@ void ResultsScreen::showLocked(bool locked)
 {
     for (QWidget* w : content_)
         w->setVisible(!locked);
+    showLegend();
     pinFrame_->setVisible(locked);
     if (locked)
         closePanels();
@@ -424,6 +452,7 @@ void ResultsScreen::refresh()
     thisComputerOnly_ = false;
     readTrouble_ = 0;
     rows_.clear();
+    familyNames_.clear();
     if (ResultsStore* s = store()) {
         ResultsStore::Reading r = s->reading();
         readFromServer_ = r.server && !r.thisComputerOnly;
@@ -447,7 +476,11 @@ void ResultsScreen::refresh()
     for (const QString& f : Families)
         families_->addItem(familyName(f), f);
     fillTable();
-    fillChart();
+    // The first time, the table is drawn first and the chart right after.
+    if (tableDrawn_)
+        fillChart();
+    else
+        chartPending_ = true;
     showNotice();
 }
 
@@ -479,6 +512,11 @@ QString ResultsScreen::selectedPlayerKey() const
 
 void ResultsScreen::fillTable()
 {
+    showLegend();
+    if (view_[2]->isChecked()) {
+        fillClass();
+        return;
+    }
     const QString who = selectedPlayerKey();
     std::vector<SummaryRow> rows;
     for (const SummaryRow& r : rows_)
@@ -513,11 +551,93 @@ void ResultsScreen::fillTable()
             table_->setItem(i, c, item);
         }
     }
-    table_->resizeColumnsToContents();
     if (rows.empty() && readError_.isEmpty()) {
         table_->setRowCount(1);
         table_->setItem(0, 0, new QTableWidgetItem(text(key(NoAnswers))));
     }
+    fitTable(true);
+}
+
+// The class at a glance: every player's families over the last four weeks,
+// read when the view is chosen (from the server, the whole class).
+void ResultsScreen::fillClass()
+{
+    std::vector<ClassCell> cells;
+    QHash<QString, QString> names;
+    if (ResultsStore* s = store(); s && unlocked_) {
+        ResultsStore::Reading r = s->reading();
+        const qint64 from = QDateTime::currentDateTimeUtc().addDays(-classView::Days).toMSecsSinceEpoch();
+        QString error;
+        if (r.db.isValid())
+            cells = resultsQueries::classCells(r.db, from, &names, &error);
+        if (!error.isEmpty())
+            qWarning("results: the class view cannot be read: %s", qPrintable(error.simplified()));
+    }
+    const std::vector<ClassRow> rows = summaries::classRows(cells, names);
+    const QString cellText = text(key(ClassCellText));
+    classView::fill(table_, rows, Families, text(key(HeaderPlayer)),
+                    [this](const QString& f) { return familyName(f); },
+                    [&cellText](int percent, qint64 answers) {
+                        return QString(cellText)
+                            .replace(QLatin1String("%1"), QString::number(percent))
+                            .replace(QLatin1String("%2"), QString::number(answers));
+                    });
+    if (rows.empty() && readError_.isEmpty()) {
+        table_->setRowCount(1);
+        table_->setItem(0, 0, new QTableWidgetItem(text(key(NoAnswers))));
+    }
+    fitTable(true);
+}
+
+void ResultsScreen::openPlayerOfRow(int row)
+{
+    if (!view_[2]->isChecked() || !table_->item(row, 0))
+        return;
+    const QString who = table_->item(row, 0)->data(Qt::UserRole).toString();
+    const int index = players_->findData(who);
+    if (who.isEmpty() || index < 0)
+        return;
+    players_->setCurrentIndex(index);
+    view_[0]->setChecked(true);
+    fillTable();
+    fillChart();
+}
+
+void ResultsScreen::showLegend()
+{
+    const bool shown = unlocked_ && view_[2]->isChecked() && !table_->isHidden();
+    legendText_->setText(text(key(ClassLegendText)));
+    legendText_->setVisible(shown);
+    legend_->setVisible(shown);
+}
+
+void ResultsScreen::fitTable(bool filled)
+{
+    // A rescale that leaves the table's room and type as they were leaves
+    // its columns too: measuring a thousand rows again would cost the
+    // opening of the screen for nothing.
+    const std::pair<QSize, QFont> now{table_->maximumViewportSize(), table_->font()};
+    if (!filled && now == fittedFor_)
+        return;
+    fittedFor_ = now;
+    static_cast<FittedTable*>(table_)->fitColumns();
+    // Rows as tall as their letters, whatever the size of the type.
+    const int rowHeight = table_->fontMetrics().height() * 3 / 2;
+    table_->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+bool ResultsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!tableDrawn_ && event->type() == QEvent::Paint && watched == table_->viewport() && unlocked_) {
+        tableDrawn_ = true;
+        qCInfo(lcResultsScreen, "results screen: table of %d rows drawn %lld ms after the screen was asked for "
+                                "(at %lld ms since 1970)", table_->rowCount(), opened_.elapsed(),
+               QDateTime::currentMSecsSinceEpoch());
+        if (chartPending_)
+            QMetaObject::invokeMethod(this, &ResultsScreen::fillPendingChart, Qt::QueuedConnection);
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 QList<QStringList> ResultsScreen::shownTable() const
@@ -536,8 +656,22 @@ QList<QStringList> ResultsScreen::shownTable() const
     return out;
 }
 
+DaysChart* ResultsScreen::daysChart() const
+{
+    // Whoever looks at the chart sees it filled.
+    const_cast<ResultsScreen*>(this)->fillPendingChart();
+    return chart_;
+}
+
+void ResultsScreen::fillPendingChart()
+{
+    if (chartPending_)
+        fillChart();
+}
+
 void ResultsScreen::fillChart()
 {
+    chartPending_ = false;
     if (!chart_)
         return;
     const QDate today = QDate::currentDate();
@@ -552,12 +686,28 @@ void ResultsScreen::fillChart()
     std::vector<DaysChart::Day> days;
     for (const DayCount& d : summaries::everyDay(counted, from, today))
         days.push_back({d.day, d.right, d.wrong});
-    chart_->setDays(days, {text(key(ChartTitle)), text(key(SeriesRight)), text(key(SeriesWrong))});
+    chart_->setDays(days, {text(key(ChartTitle)), text(key(SeriesRight)), text(key(SeriesWrong)),
+                           text(key(ChartTitleByWeek)), screenLocale()});
 }
 
 void ResultsScreen::afterRescale()
 {
     sizeChartTexts();
+    fitTable(false);
+}
+
+// The language of the screen's texts, for the names of the months.
+QLocale ResultsScreen::screenLocale() const
+{
+    switch (app().state.wordsLanguage()) {
+    case WordsLanguage::English: return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case WordsLanguage::French: return QLocale(QLocale::French, QLocale::France);
+    case WordsLanguage::German: return QLocale(QLocale::German, QLocale::Germany);
+    case WordsLanguage::Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case WordsLanguage::Albanian: return QLocale(QLocale::Albanian, QLocale::Albania);
+    case WordsLanguage::Italian: break;
+    }
+    return QLocale(QLocale::Italian, QLocale::Italy);
 }
 
 // The chart draws its own texts: its axes' labels at their design size,
@@ -629,7 +779,7 @@ void ResultsScreen::exportPdf()
     const QSize chartSize(1600, 1000);
     QImage chartImage(chartSize, QImage::Format_RGB32);
     chartImage.fill(Qt::white);
-    if (chart_)
+    if (daysChart())
         chartImage = chart_->picture(chartSize);
     QString html = QStringLiteral("<h2>%1</h2><p>%2</p><img src=\"chart\" width=\"600\"><table border=\"1\" "
                                   "cellspacing=\"0\" cellpadding=\"3\">")
@@ -664,6 +814,7 @@ void ResultsScreen::closePanels()
     pinSetFrame_->hide();
     if (unlocked_)
         table_->show();
+    showLegend();
 }
 
 void ResultsScreen::showPlayersPanel()
@@ -677,6 +828,7 @@ void ResultsScreen::showPlayersPanel()
     show(playersMessage_, QString());
     nameBox_->clear();
     table_->hide();
+    showLegend();
     playersFrame_->show();
     playersFrame_->raise();
     nameBox_->setFocus();
@@ -753,6 +905,7 @@ void ResultsScreen::showPinPanel()
     repeatPin_->clear();
     show(pinSetMessage_, QString());
     table_->hide();
+    showLegend();
     pinSetFrame_->show();
     pinSetFrame_->raise();
     newPin_->setFocus();

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The message strings of the results screen: 0500 to 0566 ("%1", "%2"
+// The message strings of the results screen: 0500 to 0569 ("%1", "%2"
 // stand for what the program fills in).
 namespace resultsTexts {
 
@@ -75,7 +75,10 @@ enum : int {
     LocalUnreadable = 564,  // %1 why (one of 559..563)
     ServerNoAnswer = 565,   // why the server's results cannot be read
     ThisComputerOnly = 566, // what is shown when the server cannot be read
-    Last = 566,
+    ClassLegendText = 567,  // what the class view's colours and figures say
+    ClassCellText = 568,    // %1 share right in percent, %2 answers
+    ChartTitleByWeek = 569, // the chart's title while the weeks are named
+    Last = 569,
 };
 
 // The exercise families as the frame records them, in the order of their

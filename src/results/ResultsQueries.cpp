@@ -104,6 +104,33 @@ std::vector<DayCount> perDay(QSqlDatabase& db, resultsSchema::Dialect dialect, c
     return days;
 }
 
+std::vector<ClassCell> classCells(QSqlDatabase& db, qint64 fromMs, QHash<QString, QString>* names, QString* error)
+{
+    std::vector<ClassCell> cells;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // Read from the index by time alone (it holds every column asked).
+    q.prepare(QStringLiteral("SELECT player_key, family, count(*), sum(is_right) FROM answers WHERE at_ms >= ? "
+                             "GROUP BY player_key, family ORDER BY player_key, family"));
+    q.addBindValue(fromMs);
+    if (!run(q, error))
+        return cells;
+    while (q.next())
+        cells.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong(),
+                         q.value(3).toLongLong()});
+    if (names) {
+        // The names as the kept summaries have them, one per player.
+        QSqlQuery n(db);
+        n.setForwardOnly(true);
+        n.prepare(QStringLiteral("SELECT player_key, max(player) FROM answer_totals GROUP BY player_key"));
+        if (!run(n, error))
+            return cells;
+        while (n.next())
+            names->insert(n.value(0).toString(), n.value(1).toString());
+    }
+    return cells;
+}
+
 bool eachAnswer(QSqlDatabase& db, const QString& playerKey,
                 const std::function<void(const AnswerRecord&)>& take, QString* error)
 {

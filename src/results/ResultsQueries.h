@@ -25,6 +25,10 @@ std::vector<SummaryRow> screenSummaries(QSqlDatabase& db, const QString& playerK
 std::vector<DayCount> perDay(QSqlDatabase& db, resultsSchema::Dialect dialect, const QString& playerKey,
                              const QString& family, QDate from, QString* error);
 
+// Per player and exercise family, the answers given from `fromMs` (ms since
+// 1970 UTC) on, with the players' names (player key to the name shown).
+std::vector<ClassCell> classCells(QSqlDatabase& db, qint64 fromMs, QHash<QString, QString>* names, QString* error);
+
 // Every answer in time order, handed one by one (an export of years of
 // answers does not hold them all at once). Returns false on an error.
 bool eachAnswer(QSqlDatabase& db, const QString& playerKey,

@@ -64,4 +64,35 @@ std::vector<DayCount> everyDay(const std::vector<DayCount>& counted, QDate from,
     return days;
 }
 
+std::vector<ClassRow> classRows(const std::vector<ClassCell>& cells, const QHash<QString, QString>& names)
+{
+    std::vector<ClassRow> rows;
+    QHash<QString, size_t> rowOf;
+    for (const ClassCell& c : cells) {
+        auto found = rowOf.constFind(c.playerKey);
+        if (found == rowOf.cend()) {
+            ClassRow r;
+            r.playerKey = c.playerKey;
+            r.player = names.value(c.playerKey, c.playerKey);
+            found = rowOf.insert(c.playerKey, rows.size());
+            rows.push_back(r);
+        }
+        ClassRow& r = rows[*found];
+        r.families.push_back(c);
+        r.answers += c.answers;
+        r.right += c.right;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ClassRow& a, const ClassRow& b) {
+        // (ra+1)/(na+2) < (rb+1)/(nb+2), compared exactly.
+        const qint64 lhs = (a.right + 1) * (b.answers + 2);
+        const qint64 rhs = (b.right + 1) * (a.answers + 2);
+        if (lhs != rhs)
+            return lhs < rhs;
+        if (a.answers - a.right != b.answers - b.right)
+            return a.answers - a.right > b.answers - b.right;
+        return QString::compare(a.player, b.player, Qt::CaseInsensitive) < 0;
+    });
+    return rows;
+}
+
 } // namespace summaries

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -30,6 +31,34 @@ struct DayCount
     qint64 wrong = 0;
 };
 
+// A player's answers in one exercise family over the class view's weeks.
+struct ClassCell
+{
+    QString playerKey;
+    QString family;
+    qint64 answers = 0;
+    qint64 right = 0;
+};
+
+// One player's row of the class view: the answers of each family (absent:
+// none) and of all of them.
+struct ClassRow
+{
+    QString player;
+    QString playerKey;
+    std::vector<ClassCell> families;   // in the order of the cells given
+    qint64 answers = 0;
+    qint64 right = 0;
+
+    const ClassCell* family(const QString& name) const
+    {
+        for (const ClassCell& c : families)
+            if (c.family == name)
+                return &c;
+        return nullptr;
+    }
+};
+
 namespace summaries {
 
 // How well a player does at an exercise, 0 (struggles) to 1: the share of
@@ -47,5 +76,11 @@ std::vector<SummaryRow> byFamily(const std::vector<SummaryRow>& screens);
 
 // One entry per day from `from` to `to`, with zeros on days without answers.
 std::vector<DayCount> everyDay(const std::vector<DayCount>& counted, QDate from, QDate to);
+
+// The class at a glance: one row per player of `cells`, named from `names`
+// (player key to name; the key stands in for a name not there), the
+// player who struggles most first, by the ease of all the player's answers
+// (as sortByStruggle weighs them), then more wrong answers, then the name.
+std::vector<ClassRow> classRows(const std::vector<ClassCell>& cells, const QHash<QString, QString>& names);
 
 } // namespace summaries

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFont>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 
 #include <vector>
@@ -13,7 +14,9 @@ class QWidget;
 // solid, wrong ones hatched, both outlined, so it reads the same printed in
 // black and white; each day of the month under its bar where there is
 // room, else the weeks ("14–20"), named again whenever its width changes;
-// a title and a legend.
+// the months the days fall in below them, in the screen's language; a
+// title that says whether the bars are named by day or by week, and a
+// legend.
 //
 // The real one (`QtDaysChart`) lies in a library of its own,
 // libcontalandia_chart.so, with Qt Charts and the OpenGL libraries Qt
@@ -32,9 +35,11 @@ public:
     };
     struct Texts
     {
-        QString title;
+        QString title;          // while each day is named ("... per day")
         QString right;
         QString wrong;
+        QString titleByWeek;    // while the weeks are ("... per week"); empty: `title`
+        QLocale locale;         // names the months under the days
     };
 
     virtual ~DaysChart() = default;

@@ -13,6 +13,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// The months of the days shown, as the language names them: "dicembre
+// 2026", "novembre – dicembre 2026", "décembre 2026 – janvier 2027".
+QString monthsOf(const std::vector<QDate>& days, const QLocale& locale)
+{
+    if (days.empty())
+        return {};
+    const QDate first = days.front();
+    const QDate last = days.back();
+    auto month = [&locale](QDate d) { return locale.standaloneMonthName(d.month(), QLocale::LongFormat); };
+    const QString year = QString::number(last.year());
+    if (first.year() != last.year())
+        return month(first) + QLatin1Char(' ') + QString::number(first.year()) + QStringLiteral(" \u2013 ")
+            + month(last) + QLatin1Char(' ') + year;
+    if (first.month() != last.month())
+        return month(first) + QStringLiteral(" \u2013 ") + month(last) + QLatin1Char(' ') + year;
+    return month(last) + QLatin1Char(' ') + year;
+}
+
+} // namespace
+
 QtDaysChart::QtDaysChart() : QChartView(new QChart)
 {
     chart()->setAnimationOptions(QChart::NoAnimation);
@@ -73,8 +95,10 @@ void QtDaysChart::setDays(const std::vector<Day>& days, const Texts& texts)
     c->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
     series->attachAxis(y);
-    setTextSizes(axisFont_, grow_);
+    texts_ = texts;
     c->setTitle(texts.title.toHtmlEscaped());
+    x->setTitleText(monthsOf(days_, texts.locale).toHtmlEscaped());
+    setTextSizes(axisFont_, grow_);
     c->legend()->setAlignment(Qt::AlignBottom);
 }
 
@@ -83,8 +107,10 @@ void QtDaysChart::setTextSizes(const QFont& axisFont, double grow)
     axisFont_ = axisFont;
     grow_ = grow;
     QChart* c = chart();
-    for (QAbstractAxis* a : c->axes())
+    for (QAbstractAxis* a : c->axes()) {
         a->setLabelsFont(axisFont);
+        a->setTitleFont(axisFont);
+    }
     if (titlePoints_ > 0) {
         QFont title = c->titleFont();
         title.setPointSizeF(titlePoints_ * grow);
@@ -126,6 +152,11 @@ void QtDaysChart::labelDays()
         names.prepend({dayStep_ == 1 ? day : QString::number(days_[size_t(first)].day()) + QChar(0x2013) + day,
                        last + 0.5});
     }
+    // The title says what the names stand for.
+    const QString& title = dayStep_ == 7 && !texts_.titleByWeek.isEmpty() ? texts_.titleByWeek : texts_.title;
+    if (chart()->title() != title.toHtmlEscaped())
+        chart()->setTitle(title.toHtmlEscaped());
+
     QStringList shown;
     for (const auto& n : names)
         shown << n.first;

@@ -29,5 +29,6 @@ private:
     QFont axisFont_;
     double grow_ = 1;
     std::vector<QDate> days_;
+    Texts texts_;
     int dayStep_ = 1;
 };

@@ -7,12 +7,15 @@
 #include "exercises/numberlines/NumberLinesCatalog.h"
 #include "exercises/tables/TablesCatalog.h"
 #include "exercises/written/WrittenCatalog.h"
+#include "menus/ClassView.h"
 #include "menus/ResultsScreen.h"
 #include "support/KeptAnswers.h"
 #include "results/CsvExport.h"
 #include "results/Pin.h"
 #include "results/PinWork.h"
 #include "results/ResultsQueries.h"
+#include "services/Contrast.h"
+#include "services/NumberWords.h"
 #include "support/TestApp.h"
 
 #include <QAbstractBarSeries>
@@ -25,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +37,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 
 namespace {
@@ -331,6 +337,126 @@ TEST_F(ResultsScreenTest, TheResultsScreenShowsEachPlayerHardestFirstAndAChartOf
     EXPECT_EQ(lucas->barSets()[0]->at(25), 0);
 }
 
+TEST_F(ResultsScreenTest, TheClassViewShowsEveryPlayerHardestFirstAndAClickOpensTheirTable)
+{
+    for (int i = 0; i < 4; ++i) {
+        played("Luca", "FormMM", "written", i > 0);     // 3 of 4
+        played("Luca", "Form999c", "abacus", i == 0);   // 1 of 4
+    }
+    played("Anna", "FormGradi1", "numberlines", true);
+    played("Marco", "FormMM", "written", false);
+    played("Marco", "FormMM", "written", false);
+    played("Anna", "FormMM", "written", false, 60 * 24 * 29);   // older than four weeks
+    ResultsScreen* s = openResults();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(t.find<QWidget>("Legenda")->isVisible());
+    t.click("OpzioneVista", 2);
+
+    EXPECT_EQ(column(0), (QStringList{"Marco", "Luca", "Anna"}));
+    const QStringList header = s->shownTable()[0];
+    ASSERT_EQ(header.size(), 7);
+    EXPECT_EQ(header[0], "Giocatore");
+    EXPECT_EQ(header[1], "Numeri e parole");
+    EXPECT_EQ(header[3], "Abaco");
+    const int written = 1, abacus = 3, numberlines = 6;
+    EXPECT_EQ(column(written), (QStringList{"0 % (2)", "75 % (4)", ""}));   // Anna's old answer not counted
+    EXPECT_EQ(column(abacus), (QStringList{"", "25 % (4)", ""}));
+    EXPECT_EQ(column(numberlines), (QStringList{"", "", "100 % (1)"}));
+
+    // Red to green, the figure always readable on its colour.
+    auto* table = t.find<QTableWidget>("TabellaRiassunto");
+    const QColor none = table->item(0, written)->background().color();
+    const QColor some = table->item(1, abacus)->background().color();
+    const QColor all = table->item(2, numberlines)->background().color();
+    EXPECT_LT(none.hsvHue(), some.hsvHue());
+    EXPECT_LT(some.hsvHue(), all.hsvHue());
+    EXPECT_LE(none.hsvHue(), 10);
+    EXPECT_NEAR(all.hsvHue(), 120, 10);
+    for (int share = 0; share <= 100; ++share) {
+        const QColor fill = classView::shareColour(share / 100.0);
+        EXPECT_GE(contrast::ratio(fill, contrast::textOn(fill)), contrast::Readable) << share;
+    }
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 1; c < table->columnCount(); ++c)
+            if (QTableWidgetItem* it = table->item(r, c))
+                EXPECT_GE(contrast::ratio(it->background().color(), it->foreground().color()), contrast::Readable);
+    // The legend says what the colours mean, in words for a screen reader too.
+    auto* legend = t.find<QWidget>("Legenda");
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_TRUE(t.find<QLabel>("LabelLegenda")->isVisible());
+    EXPECT_EQ(legend->accessibleName(), t.app.strings.getString(QStringLiteral("0567")));
+
+    // A click on Luca's row: Luca's own table, per exercise.
+    const QRect luca = table->visualItemRect(table->item(1, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, luca.center());
+    t.flush();
+    EXPECT_TRUE(t.find<QRadioButton>("OpzioneVista", 0)->isChecked());
+    EXPECT_EQ(t.find<QComboBox>("ListaGiocatori")->currentText(), "Luca");
+    EXPECT_EQ(column(0), (QStringList{"Luca", "Luca"}));
+    EXPECT_FALSE(legend->isVisible());
+}
+
+// In every language, with large text on and off, the table fills its frame
+// and no cell or header is cut without its whole text in a tooltip; the
+// views' captions are whole.
+TEST_F(ResultsScreenTest, TheTableFillsItsFrameAndNothingIsCutWithoutItsTooltip)
+{
+    played("Maria Antonietta Bianchi-Ferraris", "Form999c", "abacus", true);
+    for (int i = 0; i < 6; ++i)
+        played(QStringLiteral("Luca %1").arg(i), "FormMM", "written", i % 2 == 0);
+    for (const char* language : {"Italiano", "Shqip", "Deutsch", "Français"}) {
+        t.useLanguage(QString::fromUtf8(language),
+                      QString::fromUtf8(testfiles::readBytes(QStringLiteral(CONTALANDIA_DATA_DIR "/")
+                                                             + QString::fromUtf8(language) + QStringLiteral(".lng"))));
+        t.app.strings.setCurrentLanguage(QString::fromUtf8(language));
+        for (const bool large : {false, true}) {
+            for (QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+                SCOPED_TRACE(std::string(language) + (large ? " large " : " small ") + std::to_string(size.width()));
+                t.app.state.largeText = large;
+                ResultsScreen* s = openResults();
+                ASSERT_NE(s, nullptr);
+                t.resize(size);
+                QCoreApplication::sendPostedEvents();
+                for (int view = 0; view < 3; ++view) {
+                    t.click("OpzioneVista", view);
+                    if (view == 2) {
+                        auto* legendText = t.find<QLabel>("LabelLegenda");
+                        EXPECT_LE(legendText->heightForWidth(legendText->width()), legendText->height());
+                    }
+                    auto* option = t.find<QRadioButton>("OpzioneVista", view);
+                    QStyleOptionButton look;
+                    look.initFrom(option);
+                    look.text = option->text();
+                    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+                    EXPECT_LE(option->fontMetrics().horizontalAdvance(option->text()), room.width())
+                        << option->text().toStdString();
+                    auto* table = t.find<QTableWidget>("TabellaRiassunto");
+                    int used = 0;
+                    for (int c = 0; c < table->columnCount(); ++c)
+                        used += table->columnWidth(c);
+                    const int frame = table->maximumViewportSize().width();
+                    EXPECT_GE(used, frame * 9 / 10) << view;
+                    EXPECT_LE(used, frame) << view;
+                    // The chart's title whole.
+                    EXPECT_LE(QFontMetrics(chartOf(s)->titleFont()).horizontalAdvance(chartOf(s)->title()),
+                              chartOf(s)->plotArea().width() + 80);
+                    const QFontMetrics m(table->font());
+                    const QFontMetrics hm(table->horizontalHeader()->font());
+                    for (int c = 0; c < table->columnCount(); ++c) {
+                        const int room = table->columnWidth(c) - 6;
+                        QTableWidgetItem* h = table->horizontalHeaderItem(c);
+                        if (h && hm.horizontalAdvance(h->text()) > room)
+                            EXPECT_EQ(h->toolTip(), h->text()) << view << " header " << c;
+                        for (int r = 0; r < table->rowCount(); ++r)
+                            if (QTableWidgetItem* it = table->item(r, c); it && m.horizontalAdvance(it->text()) > room)
+                                EXPECT_EQ(it->toolTip(), it->text()) << view << " " << r << "," << c;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ResultsScreenTest, TheTableAndTheAnswersAreExportedAndReadBack)
 {
     played("Zoë, \"la piccola\"", "FormMM", "written", true, 2);
@@ -462,6 +588,10 @@ TEST_F(ResultsScreenTest, TheChartNamesOnlyTheDaysItHasRoomFor)
         EXPECT_TRUE(names.last().endsWith(today)) << names.last().toStdString();   // today's bar named last
         if (step == 7)
             EXPECT_EQ(names.last(), QString::number(QDate::currentDate().addDays(-6).day()) + QChar(0x2013) + today);
+        // The title says how the bars are named; the months are named below.
+        EXPECT_EQ(chartOf(s)->title(), t.app.strings.getString(step == 7 ? QStringLiteral("0569") : QStringLiteral("0520")));
+        EXPECT_TRUE(x->titleText().contains(QLocale(QLocale::Italian).standaloneMonthName(QDate::currentDate().month())))
+            << x->titleText().toStdString();
         // Each name fits its own days with a blank of two digits: the chart
         // neither cuts it short nor lets it touch the next.
         const QFontMetrics m(x->labelsFont());
@@ -475,6 +605,25 @@ TEST_F(ResultsScreenTest, TheChartNamesOnlyTheDaysItHasRoomFor)
         }
     }
     EXPECT_EQ(steps, (QSet<int>{1, 7}));   // days on a wide display, weeks on a small one
+}
+
+TEST_F(ResultsScreenTest, TheChartNamesTheMonthsInTheScreensLanguage)
+{
+    played("Luca", "FormMM", "written", true);
+    t.useLanguage(QStringLiteral("Français"),
+                  QString::fromUtf8(testfiles::readBytes(QStringLiteral(CONTALANDIA_DATA_DIR "/Français.lng"))));
+    t.app.strings.setCurrentLanguage(QStringLiteral("Français"));
+    t.app.state.numberWordsLanguage = WordsLanguage::French;
+    ResultsScreen* s = openResults();
+    ASSERT_NE(s, nullptr);
+    auto* x = chartOf(s)->axes(Qt::Horizontal).value(0);
+    ASSERT_NE(x, nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate first = today.addDays(-(ResultsScreen::ChartDays - 1));
+    const QLocale french(QLocale::French);
+    EXPECT_TRUE(x->titleText().contains(french.standaloneMonthName(today.month()))) << x->titleText().toStdString();
+    EXPECT_TRUE(x->titleText().contains(french.standaloneMonthName(first.month()))) << x->titleText().toStdString();
+    EXPECT_TRUE(x->titleText().contains(QString::number(today.year())));
 }
 
 // With large text the chart's own texts grow like the screen's, and the

@@ -112,6 +112,20 @@ TEST_F(PostgresResults, TwoComputersWriteToOneServerAndBothAreShown)
     EXPECT_EQ(days[0].day, QDate::currentDate());
     EXPECT_EQ(days[0].right + days[0].wrong, 40);
 
+    // The class view sees both computers' players, hardest first.
+    QHash<QString, QString> names;
+    QString error;
+    const auto cells = resultsQueries::classCells(
+        r.db, QDateTime::currentDateTimeUtc().addDays(-28).toMSecsSinceEpoch(), &names, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const auto classRows = summaries::classRows(cells, names);
+    ASSERT_EQ(classRows.size(), 2u);
+    EXPECT_EQ(classRows[0].player, QStringLiteral("Luca"));
+    ASSERT_NE(classRows[0].family(QStringLiteral("abacus")), nullptr);
+    EXPECT_EQ(classRows[0].family(QStringLiteral("abacus"))->right, 10);
+    EXPECT_EQ(classRows[1].player, QStringLiteral("Anna"));
+    EXPECT_EQ(classRows[1].family(QStringLiteral("written"))->answers, 20);
+
     // A rename on the server reaches every answer there.
     EXPECT_EQ(second->renamePlayer(QStringLiteral("luca"), QStringLiteral("Luca B.")), players::Problem::None);
     EXPECT_EQ(count(r.db, QStringLiteral("SELECT count(*) FROM answers WHERE player = 'Luca B.'")), 20);

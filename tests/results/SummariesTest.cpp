@@ -148,6 +148,62 @@ TEST_F(ResultsFixture, RightAndWrongAreCountedPerLocalDay)
     EXPECT_EQ(abacus[0].day, today);
 }
 
+TEST_F(ResultsFixture, TheClassViewCountsEachPlayersFamiliesOverTheLastFourWeeksHardestFirst)
+{
+    auto store = makeStore();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    auto give = [&](const char* player, const char* family, int right, int wrong, int daysAgo) {
+        for (int i = 0; i < right + wrong; ++i)
+            store->record(answer(QStringLiteral("S"), i < right, now.addDays(-daysAgo), QString::fromUtf8(player),
+                                 QString::fromUtf8(family)));
+    };
+    give("Anna", "written", 9, 1, 1);
+    give("Anna", "abacus", 2, 2, 27);
+    give("Anna", "abacus", 0, 30, 29);   // before the four weeks: not counted
+    give("Luca", "written", 1, 3, 0);
+    give("Élodie", "tables", 5, 5, 3);
+    give("ÉLODIE", "tables", 1, 0, 3);   // the same player
+    store->waitForWrites();
+
+    auto r = store->reading();
+    QString error;
+    QHash<QString, QString> names;
+    const qint64 from = now.addDays(-28).toMSecsSinceEpoch();
+    const auto cells = resultsQueries::classCells(r.db, from, &names, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const auto rows = summaries::classRows(cells, names);
+    ASSERT_EQ(rows.size(), 3u);
+    // Luca 1 of 4 right, Élodie 6 of 11, Anna 11 of 14.
+    EXPECT_EQ(rows[0].player, QStringLiteral("Luca"));
+    EXPECT_EQ(rows[1].playerKey, playerKey(QStringLiteral("Élodie")));
+    EXPECT_EQ(rows[1].answers, 11);
+    EXPECT_EQ(rows[1].right, 6);
+    EXPECT_EQ(rows[2].player, QStringLiteral("Anna"));
+    ASSERT_NE(rows[2].family(QStringLiteral("abacus")), nullptr);
+    EXPECT_EQ(rows[2].family(QStringLiteral("abacus"))->answers, 4);
+    EXPECT_EQ(rows[2].family(QStringLiteral("abacus"))->right, 2);
+    EXPECT_EQ(rows[2].family(QStringLiteral("written"))->right, 9);
+    EXPECT_EQ(rows[2].family(QStringLiteral("tables")), nullptr);
+}
+
+TEST(Summaries, TheClassIsSortedByEaseThenWrongAnswersThenName)
+{
+    // One wrong answer weighs less than many; equal ease puts more wrong
+    // answers first; equal in both, the names in order ignoring case.
+    const std::vector<ClassCell> cells = {{QStringLiteral("one"), QStringLiteral("written"), 1, 0},
+                                          {QStringLiteral("many"), QStringLiteral("written"), 20, 4},
+                                          {QStringLiteral("b"), QStringLiteral("abacus"), 2, 1},
+                                          {QStringLiteral("a"), QStringLiteral("abacus"), 2, 1},
+                                          {QStringLiteral("big"), QStringLiteral("abacus"), 6, 3}};
+    const QHash<QString, QString> names = {{QStringLiteral("a"), QStringLiteral("Ada")},
+                                           {QStringLiteral("b"), QStringLiteral("bea")}};
+    QStringList order;
+    for (const ClassRow& r : summaries::classRows(cells, names))
+        order << r.player;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("many"), QStringLiteral("one"), QStringLiteral("big"),
+                                  QStringLiteral("Ada"), QStringLiteral("bea")}));
+}
+
 TEST(Summaries, EaseWeighsFewAnswersLess)
 {
     SummaryRow oneWrong;
