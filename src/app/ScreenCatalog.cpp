@@ -10,11 +10,30 @@
 #include "exercises/written/WrittenCatalog.h"
 #include "menus/MenuCatalog.h"
 
+namespace {
+
+// One line per exercise family.
+std::span<const std::span<const ExerciseRow>> families()
+{
+    static const std::span<const ExerciseRow> list[] = {writtenRows(), columnRows(), abacusRows(),
+                                                        blocksRows(),  tablesRows(), numberLineRows()};
+    return list;
+}
+
+} // namespace
+
 void registerScreens(Navigator& navigator)
 {
     registerMenus(navigator);
-    // One line per exercise family.
-    for (std::span<const ExerciseRow> family :
-         {writtenRows(), columnRows(), abacusRows(), blocksRows(), tablesRows(), numberLineRows()})
+    for (std::span<const ExerciseRow> family : families())
         registerExercises(navigator, family);
+}
+
+std::vector<const ExerciseRow*> allExerciseRows()
+{
+    std::vector<const ExerciseRow*> rows;
+    for (std::span<const ExerciseRow> family : families())
+        for (const ExerciseRow& r : family)
+            rows.push_back(&r);
+    return rows;
 }

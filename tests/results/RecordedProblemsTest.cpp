@@ -2,6 +2,7 @@
 // Every exercise screen of the catalogue answered once through its real
 // controls: the results keep the problem as the child saw it, the answer the
 // child gave, and a title that tells the screen (and its mode) apart.
+#include "app/ScreenCatalog.h"
 #include "exercises/abacus/AbacusCatalog.h"
 #include "exercises/blocks/BlocksCatalog.h"
 #include "exercises/columns/ColumnsCatalog.h"
@@ -101,15 +102,6 @@ protected:
     TestApp t;
 };
 
-std::vector<const ExerciseRow*> everyRow()
-{
-    std::vector<const ExerciseRow*> rows;
-    for (auto family : {abacusRows(), blocksRows(), columnRows(), numberLineRows(), tablesRows(), writtenRows()})
-        for (const ExerciseRow& r : family)
-            rows.push_back(&r);
-    return rows;
-}
-
 } // namespace
 
 TEST_F(RecordedProblems, EveryScreenKeepsTheProblemShownAndTheAnswerGiven)
@@ -135,7 +127,7 @@ TEST_F(RecordedProblems, EveryScreenKeepsTheProblemShownAndTheAnswerGiven)
     };
 
     std::map<QString, QSet<QString>> titlesOf;
-    for (const ExerciseRow* row : everyRow()) {
+    for (const ExerciseRow* row : allExerciseRows()) {
         const QString name = QString::fromLatin1(row->designName);
         SCOPED_TRACE(name.toStdString() + " " + std::to_string(row->variant));
         pushDraws();

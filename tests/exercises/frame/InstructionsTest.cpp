@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise screen, and every mode of the written-number screen, says
 // what to do in a line of its own, in every shipped language.
+#include "app/ScreenCatalog.h"
 #include "exercises/abacus/AbacusCatalog.h"
 #include "exercises/blocks/BlocksCatalog.h"
 #include "exercises/columns/ColumnsCatalog.h"
@@ -27,15 +28,6 @@ QString shippedFile(const QString& baseName)
 {
     return QString::fromUtf8(testfiles::readBytes(QStringLiteral(CONTALANDIA_DATA_DIR "/") + baseName
                                                   + QStringLiteral(".lng")));
-}
-
-std::vector<const ExerciseRow*> everyRow()
-{
-    std::vector<const ExerciseRow*> rows;
-    for (auto family : {abacusRows(), blocksRows(), columnRows(), numberLineRows(), tablesRows(), writtenRows()})
-        for (const ExerciseRow& r : family)
-            rows.push_back(&r);
-    return rows;
 }
 
 // The instruction lines of the screen on show: the lines whose speaker a
@@ -74,7 +66,7 @@ QStringList coveringControls(QWidget* canvas, QLabel* line)
 // that says it; at a small and a large display.
 TEST(Instructions, EveryScreenAndModeShowsAnInstructionInEveryLanguage)
 {
-    const std::vector<const ExerciseRow*> rows = everyRow();
+    const std::vector<const ExerciseRow*> rows = allExerciseRows();
     for (const char* language : ShippedLanguages) {
         const QString baseName = QString::fromUtf8(language);
         const QString file = shippedFile(baseName);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The way home from every exercise (the house and Escape) and the choice
 // frames opened over a screen.
+#include "app/ScreenCatalog.h"
 #include "exercises/abacus/AbacusCatalog.h"
 #include "exercises/blocks/BlocksCatalog.h"
 #include "exercises/columns/ColumnsCatalog.h"
@@ -28,15 +29,6 @@ namespace wayhome {
 QString italianFile()
 {
     return QString::fromUtf8(testfiles::readBytes(QStringLiteral(CONTALANDIA_DATA_DIR "/Italiano.lng")));
-}
-
-std::vector<const ExerciseRow*> everyRow()
-{
-    std::vector<const ExerciseRow*> rows;
-    for (auto family : {abacusRows(), blocksRows(), columnRows(), numberLineRows(), tablesRows(), writtenRows()})
-        for (const ExerciseRow& r : family)
-            rows.push_back(&r);
-    return rows;
 }
 
 struct HomeApp
@@ -67,7 +59,7 @@ struct HomeApp
 TEST(WayHome, EveryExerciseScreenShowsAHouseOverNoControl)
 {
     for (bool large : {false, true})
-        for (const ExerciseRow* row : everyRow()) {
+        for (const ExerciseRow* row : allExerciseRows()) {
             const QString name = QString::fromLatin1(row->designName);
             HomeApp h;
             h.t.app.state.largeText = large;
