@@ -69,7 +69,8 @@ TEST(ChildDialogs, EnterSaysYesAndEscapeSaysNo)
     t.open(QStringLiteral("FormScri"));
     ChildDialogs dialogs;
     const std::pair<int, bool> keys[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Escape, false}};
-    for (const auto& [key, yes] : keys) {
+    for (const auto& [pressed, yes] : keys) {
+        const int key = pressed;
         whenShown([key](ChildDialog& d) {
             EXPECT_TRUE(d.isModal());
             EXPECT_EQ(d.windowTitle(), "Contalandia");
