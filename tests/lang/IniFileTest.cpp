@@ -310,6 +310,22 @@ struct PeakMemory
 // A settings file of megabytes is changed where the reader finds the key,
 // or given the section and key at its end, in a few times its size of
 // memory.
+// The memory a rewrite of the 2 MB file below may take at its peak: the
+// file is held whole, as bytes and as text, old and new. The sanitizer
+// build keeps freed blocks aside for a while to catch their later use, so
+// there the peak also counts buffers already let go.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 RewritePeak = 32 << 20;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 RewritePeak = 32 << 20;
+#else
+constexpr qint64 RewritePeak = 16 << 20;
+#endif
+#else
+constexpr qint64 RewritePeak = 16 << 20;
+#endif
+
 TEST_F(IniFileTest, AHugeFileIsRewrittenInBoundedMemory)
 {
     const QString file = path("LangSetting.ini");
@@ -335,7 +351,7 @@ TEST_F(IniFileTest, AHugeFileIsRewrittenInBoundedMemory)
     ASSERT_TRUE(PeakMemory::reset()) << "no way to measure the peak of memory here";
     const qint64 start = PeakMemory::peak();
     ASSERT_TRUE(ini::writeValue(file, "Language", "CurrentLanguage", "New"));
-    EXPECT_LT(PeakMemory::peak() - start, 16 << 20);
+    EXPECT_LT(PeakMemory::peak() - start, RewritePeak);
     EXPECT_EQ(QFileInfo(file).size(), before);
     EXPECT_EQ(ini::readValue(file, "Language", "CurrentLanguage"), QString("New"));
     EXPECT_EQ(tailOf(filler.size() + 25), filler + "CurrentLanguage=\"Later\"\r\n");
